@@ -1,0 +1,1 @@
+#include "steuer_berechnung.h"
