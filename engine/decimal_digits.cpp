@@ -10,7 +10,7 @@
 namespace decimal {
 namespace {
 
-using u128 = unsigned __int128;
+__extension__ typedef unsigned __int128 u128;  // GCC and Clang both provide it
 
 constexpr unsigned long long kTenTo17 = 100000000000000000ULL;
 constexpr unsigned long long kTenTo18 = 1000000000000000000ULL;
