@@ -1,1 +1,37 @@
 #include "steuer_berechnung.h"
+
+void CSteuerBerechnung::Berechne() {
+    if (Year == 2006) KENNZ = 0;
+
+    MRE4();
+    if (Year == 2005 || Year == 2006) {
+        // From 2005 on the pension step leaves the pay-period wage bases to the driver.
+        PeriodZRE4VP = Input.RE4 - FVB - ALTE;
+        PeriodZRE4 = PeriodZRE4VP - Input.WFUNDF + Input.HINZUR;
+    }
+    ToAnnual();
+    MZTABFB();
+
+    // The wage tax of the pay period is computed without child allowances.
+    MLSTJAHR();
+    LSTJAHR = ST;
+    AnnualAmount = ST * 100;
+    ToPeriod();
+    Output.LSTLZZ = PeriodAmount;
+
+    // Surcharge and church tax are computed on the tax after child allowances.
+    if (Input.ZKF > 0) {
+        ZTABFB = ZTABFB + KFB;
+        MLSTJAHR();
+        JBMG = ST;
+    } else {
+        JBMG = LSTJAHR;
+    }
+    MSOLZ();
+
+    // 2002 computes no other payments: their outputs stay 0.
+    if (Year == 2004 || Year == 2005 || Year == 2006) {
+        MSONST();
+        MVMT();
+    }
+}

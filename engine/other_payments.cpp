@@ -1,1 +1,177 @@
+#include <cmath>
+
 #include "steuer_berechnung.h"
+
+// The other-payment flows tax a payment as the difference of two annual taxes,
+// without and with it, computed on annual values (LZZ = 1). They overwrite the
+// pay-period inputs, so the driver runs them last.
+
+double CSteuerBerechnung::AnnualTaxInCents() {
+    MLSTJAHR();
+    return ST * 100;
+}
+
+// Other payments (SONSTB): wage tax STS, surcharge SOLZS (5.5 %, no exemption
+// limit, cut to whole cents) and church-tax base BKS.
+void CSteuerBerechnung::MSONST() {
+    if (!(Input.SONSTB > 0)) {
+        Output.STS = 0;
+        Output.SOLZS = 0;
+        Output.BKS = 0;
+        return;
+    }
+
+    // Tax on the annual wage without the payment.
+    Input.VBEZ = Input.JVBEZ;
+    Input.LZZ = 1;
+    if (Year == 2004) {
+        Input.WFUNDF = Input.JFREIB;
+        Input.HINZUR = Input.JHINZU;
+    }
+    Input.RE4 = Input.JRE4;
+    MRE4();
+    if (Year == 2005 || Year == 2006) MRE4ABZ();
+    if (Year == 2004 || Year == 2005) {
+        ToAnnual();
+        MZTABFB();
+    }
+    LST1 = AnnualTaxInCents();
+
+    // Tax with the payment; the table allowances stay as they were in 2004 and 2005.
+    Input.VBEZ = Input.VBS + Input.JVBEZ;
+    Input.RE4 = Input.JRE4 + Input.SONSTB;
+    if (Year == 2006) Input.VBEZS = Input.STERBE + Input.VBEZS;
+    MRE4();
+    if (Year == 2005 || Year == 2006) MRE4ABZ();
+    if (Year == 2004 || Year == 2005) ToAnnual();
+    LST2 = AnnualTaxInCents();
+
+    Output.STS = LST2 - LST1;
+    Output.SOLZS = std::floor(Output.STS * 0.055);
+    Output.BKS = Input.R > 0 ? Output.STS : 0;
+}
+
+void CSteuerBerechnung::MVMT() {
+    if (Year == 2006) {
+        MVMT_2006();
+    } else {
+        MVMT_2004_2005();
+    }
+}
+
+// Pay for work of several years (VMT) by the one-fifth rule: five times the tax on
+// a fifth of the payment, at most the tax on the whole payment.
+void CSteuerBerechnung::MVMT_2004_2005() {
+    if (!(Input.VMT > 0)) {
+        Output.STV = 0;
+        Output.SOLZV = 0;
+        Output.BKV = 0;
+        return;
+    }
+
+    Input.VBEZ = Input.VBS + Input.JVBEZ;
+    Input.LZZ = 1;
+    Input.RE4 = Input.JRE4 + Input.SONSTB;
+    if (Year == 2004) {
+        Input.WFUNDF = Input.JFREIB;
+        Input.HINZUR = Input.JHINZU;
+    }
+
+    // Without the payment.
+    MRE4();
+    if (Year == 2005) MRE4ABZ();
+    ToAnnual();
+    MZTABFB();
+    LST1 = AnnualTaxInCents();
+
+    // With the whole payment; its provision base is kept for the next run.
+    Input.RE4 = (Input.JRE4 + Input.VMT) + Input.SONSTB;
+    MRE4();
+    if (Year == 2005) MRE4ABZ();
+    ToAnnual();
+    ZRE4VP1 = ZRE4VP;
+    KENNZ = 1;
+    LST3 = AnnualTaxInCents();
+
+    // With a fifth of the payment. In 2005 the pension allowance and the age
+    // relief stay those of the wage without the payment.
+    if (Year == 2004) {
+        Input.RE4 = (Input.VMT * 0.2 + Input.JRE4) + Input.SONSTB;
+        MRE4();
+    } else {
+        Input.RE4 = Input.JRE4 + Input.SONSTB;
+        MRE4();
+        Input.RE4 = (Input.VMT * 0.2 + Input.JRE4) + Input.SONSTB;
+        MRE4ABZ();
+    }
+    ToAnnual();
+    LST2 = AnnualTaxInCents();
+
+    Output.STV = (LST2 - LST1) * 5;
+    LST3 = LST3 - LST1;
+    if (LST3 < Output.STV) Output.STV = LST3;
+
+    Output.SOLZV = std::floor(Output.STV * 0.055);
+    Output.BKV = Input.R > 0 ? Output.STV : 0;
+}
+
+// 2006: capital payments of pensions for several years (VKAPA) are taxed together
+// with VMT by the one-fifth rule.
+void CSteuerBerechnung::MVMT_2006() {
+    if (!(Input.VMT + Input.VKAPA > 0)) {
+        Output.STV = 0;
+        Output.SOLZV = 0;
+        Output.BKV = 0;
+        return;
+    }
+
+    // Without the payment.
+    Input.VBEZ = Input.VBS + Input.JVBEZ;
+    Input.LZZ = 1;
+    Input.RE4 = Input.JRE4 + Input.SONSTB;
+    MRE4();
+    MRE4ABZ();
+    LST1 = AnnualTaxInCents();
+
+    // With the whole payment, capital payments included as pensions.
+    Input.VMT = Input.VMT + Input.VKAPA;
+    Input.VBEZS = Input.VBEZS + Input.VKAPA;
+    Input.VBEZ = Input.VBEZ + Input.VKAPA;
+    Input.RE4 = (Input.VMT + Input.JRE4) + Input.SONSTB;
+    MRE4();
+    MRE4ABZ();
+    ZRE4VP1 = ZRE4VP;
+    KENNZ = 1;
+    LST3 = AnnualTaxInCents();
+
+    Input.VBEZ = Input.VBEZ - Input.VKAPA;
+    MVMTFifth();
+}
+
+// Five times the tax on a fifth of the payment, at most the tax on the whole one.
+// When the allowances use up the ordinary wage, the rest reduces the payment and
+// the fifth is taxed alone.
+void CSteuerBerechnung::MVMTFifth() {
+    Input.RE4 = Input.JRE4 + Input.SONSTB;
+    MRE4();
+    const double rest = (Input.RE4 - Input.JFREIB) + Input.JHINZU;
+    if (rest < 0) {
+        Input.RE4 = (Input.VMT + rest) * 0.2;
+        Input.JFREIB = 0;
+        Input.JHINZU = 0;
+        MRE4ABZ();
+        LST2 = AnnualTaxInCents();
+        Output.STV = LST2 * 5;
+    } else {
+        Input.RE4 = Input.VMT * 0.2 + Input.RE4;
+        MRE4ABZ();
+        LST2 = AnnualTaxInCents();
+        Output.STV = (LST2 - LST1) * 5;
+    }
+
+    LST3 = LST3 - LST1;
+    if (LST3 < Output.STV) Output.STV = LST3;
+
+    Output.SOLZV = std::floor(Output.STV * 0.055);
+    Output.BKV = Input.R > 0 ? Output.STV : 0;
+}

@@ -1,1 +1,127 @@
+#include "pension_tables.h"
+#include "rounding.h"
 #include "steuer_berechnung.h"
+
+void CSteuerBerechnung::MRE4() {
+    if (Year == 2005) {
+        MRE4_2005();
+    } else if (Year == 2006) {
+        MRE4_2006();
+    } else {
+        MRE4_2002_2004();
+    }
+}
+
+// 40 % of the pensions tax-free up to 3072 euro a year, and for employees of 64
+// and over 40 % of the other wage up to 1908 euro; then the pay-period wage bases.
+void CSteuerBerechnung::MRE4_2002_2004() {
+    if (Input.VBEZ == 0) {
+        FVB = 0;
+    } else {
+        FVB = Round0(Input.VBEZ * 0.4);
+        AnnualAmount = 307200;
+        ToPeriod();
+        if (FVB > PeriodAmountRounded) FVB = PeriodAmountRounded;
+    }
+
+    if (!Input.ALTER1) {
+        ALTE = 0;
+    } else {
+        BMG = Input.RE4 - Input.VBEZ;
+        ALTE = Round0(BMG * 0.4);
+        AnnualAmount = 190800;
+        ToPeriod();
+        if (ALTE > PeriodAmountRounded) ALTE = PeriodAmountRounded;
+    }
+
+    PeriodZRE4VP = Input.RE4 - FVB - ALTE;
+    PeriodZRE4 = PeriodZRE4VP - Input.WFUNDF + Input.HINZUR;
+}
+
+// 2005: the pension allowance is 40 % of the year's pension basis, at most 3000
+// euro, turned into the pay period's share; the supplement is 75 euro a month.
+void CSteuerBerechnung::MRE4_2005() {
+    if (Input.VBEZ == 0) {
+        FVB = 0;
+        FVBZ = 0;
+    } else {
+        double VBEZB;
+        if (Input.LZZ == 1) {
+            VBEZB = Input.VBEZM * Input.ZMVB + Input.VBEZS;
+            FVBZ = Input.ZMVB * 75;
+        } else {
+            VBEZB = Input.VBEZM * 12 + Input.VBEZS;
+            FVBZ = 900;
+        }
+        FVB = Round0(VBEZB * 0.4);
+        if (FVB > 300000) FVB = 300000;
+        AnnualAmount = FVB;
+        ToPeriod();
+        FVB = PeriodAmountRounded;
+    }
+
+    if (!Input.ALTER1) {
+        ALTE = 0;
+    } else {
+        BMG = Input.RE4 - Input.VBEZ;
+        ALTE = Round0(BMG * 0.4);
+        AnnualAmount = 190000;
+        ToPeriod();
+        if (ALTE > PeriodAmountRounded) ALTE = PeriodAmountRounded;
+    }
+}
+
+// 2006: share, cap and supplement of the pension allowance come from the row of
+// the year pensions began; the age relief from the row of the year after the
+// 64th birthday. For a year with fewer than 12 pension months the cap and the
+// supplement are prorated by month.
+void CSteuerBerechnung::MRE4_2006() {
+    using namespace pension;
+    if (Input.VBEZ == 0) {
+        FVB = 0;
+        FVBZ = 0;
+    } else {
+        J = RowOfYear(Input.VJAHR);
+        double VBEZB;
+        if (Input.LZZ == 1 && Input.STERBE + Input.VKAPA > 0) {
+            VBEZB = Input.ZMVB * Input.VBEZM + Input.VBEZS;
+            HFVB = TAB2[J] * 100;
+            FVBZ = TAB3[J];
+        } else if (Input.LZZ == 1) {
+            VBEZB = Input.VBEZM * Input.ZMVB + Input.VBEZS;
+            HFVB = TAB2[J] * Input.ZMVB * 8.333333333333332;
+            FVBZ = TAB3[J] * Input.ZMVB * 0.08333333333333333;
+        } else {
+            VBEZB = Input.VBEZM * 12 + Input.VBEZS;
+            HFVB = TAB2[J] * 100;
+            FVBZ = TAB3[J];
+        }
+        FVB = Round0(VBEZB * TAB1[J]);
+        if (FVB > HFVB) FVB = HFVB;
+        AnnualAmount = FVB;
+        ToPeriod();
+        FVB = PeriodAmountRounded;
+    }
+
+    if (!Input.ALTER1) {
+        ALTE = 0;
+    } else {
+        K = RowOfYear(Input.AJAHR);
+        BMG = Input.RE4 - Input.VBEZ;
+        ALTE = Round0(BMG * TAB4[K]);
+        AnnualAmount = TAB5[K] * 100;
+        ToPeriod();
+        if (ALTE > PeriodAmountRounded) ALTE = PeriodAmountRounded;
+    }
+}
+
+// The pay-period wage bases of the other-payment flows, with the annual
+// allowance and addition amount in place of the tax-card ones.
+void CSteuerBerechnung::MRE4ABZ() {
+    PeriodZRE4VP = Input.RE4 - FVB - ALTE;
+    PeriodZRE4 = PeriodZRE4VP - Input.JFREIB + Input.JHINZU;
+    if (Year == 2006) {
+        ToAnnual();
+        MZTABFB();
+    }
+}
