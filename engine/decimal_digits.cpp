@@ -1,7 +1,9 @@
 #include "decimal_digits.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +32,12 @@ struct PowersOfTen {
 };
 constexpr PowersOfTen kPowers;
 
+// 10^0 to 10^22 are exact doubles.
+constexpr int kMaxExactPowerOfTen = 22;
+constexpr double kExactPowersOfTen[kMaxExactPowerOfTen + 1] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 void StripTrailingZeros(DecimalNumber& number) {
     while (number.count > 0 && number.digits[number.count - 1] == '0') --number.count;
 }
@@ -39,13 +47,15 @@ void StripTrailingZeros(DecimalNumber& number) {
 namespace detail {
 
 bool EighteenDigitsFast(double magnitude, unsigned long long& digits, int& exponent) {
-    int binaryExponent = 0;
-    const double fraction = std::frexp(magnitude, &binaryExponent);
-    const auto mantissa = static_cast<unsigned long long>(std::ldexp(fraction, 53));
-    binaryExponent -= 53;  // magnitude = mantissa × 2^binaryExponent exactly
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biasedExponent = static_cast<int>((bits >> 52) & 0x7ff);
+    if (biasedExponent == 0 || biasedExponent == 0x7ff) return false;  // subnormal or not finite
+    const std::uint64_t mantissa = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+    const int binaryExponent = biasedExponent - 1075;  // magnitude = mantissa × 2^binaryExponent
 
-    int decimalExponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    // log10 may be one off next to a power of ten; the digit count corrects it.
+    // magnitude lies in [2^(binaryExponent + 52), 2^(binaryExponent + 53)): this
+    // estimate of its power of ten is exact or one too small; the digit count corrects it.
+    int decimalExponent = static_cast<int>(std::floor((binaryExponent + 52) * 0.30102999566398119521));
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int power = 17 - decimalExponent;
         if (power < 0 || power > kMaxFastPower || binaryExponent > 10) return false;
@@ -161,7 +171,19 @@ void AppendFixed(const DecimalNumber& number, int decimals, char* out, int capac
 
 double ToDouble(const DecimalNumber& number) {
     if (number.count == 0) return number.negative ? -0.0 : 0.0;
-    // Scientific text "d.ddde±x" keeps the text short whatever the magnitude.
+
+    // value = integer × 10^scale. When the integer and the power of ten are both
+    // exact doubles, one multiplication or division gives the nearest double.
+    unsigned long long integer = 0;
+    for (int i = 0; i < number.count; ++i) integer = integer * 10 + static_cast<unsigned long long>(number.digits[i] - '0');
+    const int scale = number.exponent - number.count + 1;
+    if (integer <= (1ULL << 53) && scale >= -kMaxExactPowerOfTen && scale <= kMaxExactPowerOfTen) {
+        const double whole = static_cast<double>(integer);
+        const double magnitude = scale >= 0 ? whole * kExactPowersOfTen[scale] : whole / kExactPowersOfTen[-scale];
+        return number.negative ? -magnitude : magnitude;
+    }
+
+    // Otherwise the library's correctly rounded reading of "d.ddde±x".
     char text[48];
     int length = 0;
     text[length++] = number.digits[0];

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 
 #include "decimal_digits.h"
@@ -102,6 +103,20 @@ TEST(DecimalDigits, FastAndExactExpansionAgree) {
         ++compared;
     }
     EXPECT_GT(compared, 10000);
+}
+
+// RoundN reads its digits back without going through text; it must give the
+// nearest double of the fixed-point text it stands for.
+TEST(RoundN, EqualsTheNearestDoubleOfTheFormattedText) {
+    std::mt19937_64 random(2006);
+    std::uniform_real_distribution<double> magnitude(-12, 18);
+    std::uniform_int_distribution<int> decimals(0, 8);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::pow(10.0, magnitude(random)) * (i % 2 ? -1 : 1);
+        const int n = decimals(random);
+        const std::string text = FormatFixed(value, n);
+        ASSERT_EQ(RoundN(value, n), std::strtod(text.c_str(), nullptr)) << value << " " << n << " " << text;
+    }
 }
 
 }  // namespace
