@@ -85,9 +85,17 @@ void EighteenDigitsSlow(double magnitude, unsigned long long& digits, int& expon
     // with 780 decimals printf writes it exactly and no rounding takes place.
     char text[800];
     std::snprintf(text, sizeof text, "%.780e", magnitude);
-    digits = static_cast<unsigned long long>(text[0] - '0');
-    for (int i = 2; i < 19; ++i) digits = digits * 10 + static_cast<unsigned long long>(text[i] - '0');
+    // The decimal mark follows the global locale and may be any character: take
+    // the first 18 digits, whatever stands between them.
     const char* e = std::strchr(text, 'e');
+    digits = 0;
+    int taken = 0;
+    for (const char* c = text; c < e && taken < 18; ++c) {
+        if (*c >= '0' && *c <= '9') {
+            digits = digits * 10 + static_cast<unsigned long long>(*c - '0');
+            ++taken;
+        }
+    }
     exponent = std::atoi(e + 1);
 }
 
