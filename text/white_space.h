@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// White space as the C library's isspace sees it in the C locale: blank, tab,
+// line feed, vertical tab, form feed, carriage return. Fixed here so that the
+// user's locale cannot change how amounts and lists are read.
+inline bool IsWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Removes white space from both ends of the text, in place.
+inline void TrimWhiteSpace(std::string& text) {
+    std::size_t end = text.size();
+    while (end > 0 && IsWhiteSpace(text[end - 1])) --end;
+    std::size_t begin = 0;
+    while (begin < end && IsWhiteSpace(text[begin])) ++begin;
+    text.erase(end);
+    text.erase(0, begin);
+}
