@@ -1,0 +1,13 @@
+// lohmira-calc: the severance calculation from the command line.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "calc_tool.h"
+#include "clock.h"
+#include "decimal_separator.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return RunCalcTool(args, std::cin, std::cout, std::cerr, SystemClock{}, UserDecimalSeparator());
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc_request.h"
+#include "clock.h"
+#include "severance_calc.h"
+
+// Computing a request of lohmira-calc and writing its results.
+
+struct CalcOutcome {
+    SeveranceInput input;  // the values as read
+    SeveranceResult result;
+};
+
+// Computes the request; without a date of its own, today is `clock`'s. Empty
+// when the birth date has fewer than three parts.
+std::optional<CalcOutcome> ComputeRequest(const CalcRequest& request, const IClock& clock);
+
+// The four results under the dialog's labels, shown as the dialog shows them
+// (two decimals, `decimalSeparator`, thousands grouping), one line each.
+std::string ResultLines(const SeveranceResult& result, char decimalSeparator);
+
+// Both methods side by side, and what the one-fifth rule saves against full
+// taxation, or costs.
+std::string CompareLines(const SeveranceResult& fifth, const SeveranceResult& full,
+                         char decimalSeparator);
+
+// One JSON object, without a line end: the inputs as read, the four results
+// unrounded and as the dialog shows them.
+std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator);
+
+// {"line": N, "error": "..."}, without a line end.
+std::string LineErrorJson(long line, std::string_view message);
+
+// A JSON number in the shortest form that reads back as the same double;
+// "null" for infinities and not-a-number, which JSON cannot hold.
+std::string JsonNumber(double value);
+
+// A JSON string: quotes, backslashes and control characters escaped, bytes that
+// are not UTF-8 replaced by U+FFFD.
+std::string JsonString(std::string_view text);

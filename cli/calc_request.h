@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "severance_calc.h"
+#include "severance_reading.h"
+
+// The inputs of lohmira-calc: one calculation described by named texts, as
+// they come from the command line or from a line of JSON.
+
+// Option name without dashes ("year", "wage", "service_years", ...) to its text.
+using CalcOptionTexts = std::map<std::string, std::string>;
+
+// The option names, in the order the help lists them.
+const std::vector<std::string>& CalcOptionNames();
+
+// How messages name an option: "--service-years" on the command line,
+// "service_years" in a line of JSON.
+enum class OptionSpelling { CommandLine, JsonKey };
+std::string SpellOption(const std::string& name, OptionSpelling spelling);
+
+struct CalcRequest {
+    SeveranceEntries entries;           // the texts and list positions as the dialog holds them
+    std::optional<CalendarDate> today;  // empty: today's local date
+};
+
+struct CalcReading {
+    std::optional<CalcRequest> request;  // empty when `error` says why
+    std::string error;
+    std::vector<std::string> warnings;  // texts that were read other than they look
+};
+
+// Reads the options; an option not given takes the dialog's first-start value.
+// A value outside its list, a malformed --today or unknown option name is an
+// error; so is a birth date of fewer than three parts, unless `requireBirth`
+// is false and no birth date is given. Amount and service-year texts that are
+// not wholly numbers are read as the dialog reads them, with a warning.
+CalcReading ReadCalcOptions(const CalcOptionTexts& texts, OptionSpelling spelling,
+                            bool requireBirth = true);
+
+// "YYYY-MM-DD" for a real calendar date.
+std::optional<CalendarDate> ParseIsoDate(const std::string& text);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "clock.h"
+
+// lohmira-calc: the severance calculation from the command line.
+//
+// `args` are the arguments after the program name. Results go to `out`,
+// warnings and errors to `err`; with --jsonl the requests are read from `in`.
+// Today is `clock`'s date unless --today (or a line's "today") gives one;
+// amounts are shown with `decimalSeparator`.
+// Returns the exit status: 0 done, 1 some JSON lines could not be computed,
+// 2 the command line was wrong and nothing was computed.
+int RunCalcTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                std::ostream& err, const IClock& clock, char decimalSeparator);

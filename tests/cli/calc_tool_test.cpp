@@ -1,0 +1,444 @@
+// lohmira-calc through its library: options, output forms, errors and warnings.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "amount_text.h"
+#include "calc_report.h"
+#include "calc_tool.h"
+#include "rounding.h"
+#include "severance_calc.h"
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+const FixedClock kToday(CalendarDate{2005, 7, 1});
+
+ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "",
+                char separator = ',') {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunCalcTool(args, in, out, err, kToday, separator);
+    return ToolRun{status, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+// 2005, class I, not insured, no church, born 1 January 1960, the one-fifth rule.
+SeveranceInput BaseInput() {
+    SeveranceInput in;
+    in.birthDay = 1;
+    in.birthMonth = 1;
+    in.birthYear = 1960;
+    in.today = CalendarDate{2005, 7, 1};
+    in.yearIndex = 3;
+    return in;
+}
+
+TEST(CalcTool, ResultLinesUnderTheDialogsLabels) {
+    // A severance within the tax-free 7200 euro: nothing to pay, all of it net.
+    const ToolRun run = RunTool(
+        {"--year", "2005", "--wage", "40000", "--severance", "7200", "--birth", "1.1.1960"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "Lohnsteuer auf Abfindungsbetrag in EUR:      0,00\n"
+              "zzgl. Solidaritätsbeitrag in EUR:            0,00\n"
+              "zzgl. Kirchensteuer in EUR:                  0,00\n"
+              "Nettoabfindungsbetrag in EUR:            7.200,00\n");
+}
+
+TEST(CalcTool, ValuesShownAsTheDialogShowsThem) {
+    for (char separator : {',', '.'}) {
+        SCOPED_TRACE(separator);
+        const ToolRun run = RunTool({"--year", "2005", "--wage", "52000", "--severance", "150000",
+                                     "--church", "9", "--birth", "1.1.1960"},
+                                    "", separator);
+        SeveranceInput in = BaseInput();
+        in.wage = 52000;
+        in.severance = 150000;
+        in.churchIndex = 2;
+        const SeveranceResult r = CalcSeverance(in);
+        ASSERT_GT(r.wageTax, 1000.0);
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 4u);
+        const double values[] = {r.wageTax, r.solidaritySurcharge, r.churchTax, r.netSeverance};
+        for (int i = 0; i < 4; ++i) {
+            const std::string shown = ShowAmount(values[i], 2, separator, true);
+            EXPECT_EQ(lines[i].substr(lines[i].size() - shown.size()), shown) << lines[i];
+            EXPECT_EQ(lines[i][lines[i].size() - shown.size() - 1], ' ') << lines[i];
+        }
+    }
+}
+
+TEST(CalcTool, JsonHoldsTheInputsAsReadAndTheUnroundedResults) {
+    const ToolRun run = RunTool({"--json",
+                                 "--year",
+                                 "2003",
+                                 "--wage",
+                                 "45.000,50",
+                                 "--severance",
+                                 "60000,125",
+                                 "--service-years",
+                                 "14.5",
+                                 "--tax-class",
+                                 "III",
+                                 "--church",
+                                 "8%",
+                                 "--social-insurance",
+                                 "ja",
+                                 "--birth",
+                                 " 20 . 5 . 1950 ",
+                                 "--allowances",
+                                 "1500",
+                                 "--method",
+                                 "full",
+                                 "--today",
+                                 "2004-02-29"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json j = nlohmann::json::parse(run.out);
+    const nlohmann::json& in = j.at("inputs");
+    EXPECT_EQ(in.at("wage"), 45.0);  // the second point ends the number, as in the dialog
+    EXPECT_EQ(in.at("allowances"), 1500.0);
+    EXPECT_EQ(in.at("severance"), 60000.13);
+    EXPECT_EQ(in.at("service_years"), 15);
+    EXPECT_EQ(in.at("birth_day"), 20);
+    EXPECT_EQ(in.at("birth_month"), 5);
+    EXPECT_EQ(in.at("birth_year"), 1950);
+    EXPECT_EQ(in.at("today"), "2004-02-29");
+    EXPECT_EQ(in.at("year_index"), 1);
+    EXPECT_EQ(in.at("tax_class_index"), 2);
+    EXPECT_EQ(in.at("church_index"), 1);
+    EXPECT_EQ(in.at("social_index"), 0);
+    EXPECT_EQ(in.at("full"), true);
+
+    SeveranceInput expected;
+    expected.wage = 45;
+    expected.allowances = 1500;
+    expected.severance = 60000.13;
+    expected.serviceYears = 15;
+    expected.birthDay = 20;
+    expected.birthMonth = 5;
+    expected.birthYear = 1950;
+    expected.today = CalendarDate{2004, 2, 29};
+    expected.yearIndex = 1;
+    expected.taxClassIndex = 2;
+    expected.churchIndex = 1;
+    expected.socialIndex = 0;
+    expected.fullTaxation = true;
+    const SeveranceResult r = CalcSeverance(expected);
+    EXPECT_EQ(j.at("wage_tax"), r.wageTax);
+    EXPECT_EQ(j.at("solidarity_surcharge"), r.solidaritySurcharge);
+    EXPECT_EQ(j.at("church_tax"), r.churchTax);
+    EXPECT_EQ(j.at("net_severance"), r.netSeverance);
+    EXPECT_EQ(j.at("formatted").at("wage_tax"), ShowAmount(r.wageTax, 2, ',', true));
+    EXPECT_EQ(j.at("formatted").at("net_severance"), ShowAmount(r.netSeverance, 2, ',', true));
+}
+
+TEST(CalcTool, DefaultsAreTheDialogsFirstStart) {
+    const ToolRun run = RunTool({"--json", "--birth", "1.1.1960"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const nlohmann::json in = nlohmann::json::parse(run.out).at("inputs");
+    EXPECT_EQ(in.at("wage"), 0.0);
+    EXPECT_EQ(in.at("severance"), 0.0);
+    EXPECT_EQ(in.at("allowances"), 0.0);
+    EXPECT_EQ(in.at("service_years"), 0);
+    EXPECT_EQ(in.at("year_index"), 4);
+    EXPECT_EQ(in.at("tax_class_index"), 0);
+    EXPECT_EQ(in.at("church_index"), 0);
+    EXPECT_EQ(in.at("social_index"), 1);
+    EXPECT_EQ(in.at("full"), false);
+    EXPECT_EQ(in.at("today"), "2005-07-01");  // the clock's date
+}
+
+struct AliasCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string key;
+    nlohmann::json value;
+};
+
+void PrintTo(const AliasCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CalcToolLists : public ::testing::TestWithParam<AliasCase> {};
+
+TEST_P(CalcToolLists, AcceptsEverySpelling) {
+    std::vector<std::string> args{"--json", "--birth", "1.1.1960"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const ToolRun run = RunTool(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out).at("inputs").at(GetParam().key), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, CalcToolLists,
+    ::testing::Values(AliasCase{"Year2002", {"--year", "2002"}, "year_index", 0},
+                      AliasCase{"TaxClassVI", {"--tax-class", "VI"}, "tax_class_index", 5},
+                      AliasCase{"TaxClassLowerCase", {"--tax-class", "iv"}, "tax_class_index", 3},
+                      AliasCase{"ChurchNone", {"--church", "none"}, "church_index", 0},
+                      AliasCase{"ChurchKeine", {"--church", "keine"}, "church_index", 0},
+                      AliasCase{"Church8", {"--church", "8"}, "church_index", 1},
+                      AliasCase{"Church9Percent", {"--church", "9%"}, "church_index", 2},
+                      AliasCase{"SocialYes", {"--social-insurance", "yes"}, "social_index", 0},
+                      AliasCase{"SocialNein", {"--social-insurance", "Nein"}, "social_index", 1},
+                      AliasCase{"MethodFull", {"--method", "full"}, "full", true},
+                      AliasCase{"EqualsForm", {"--method=fifth"}, "full", false}),
+    [](const auto& info) { return info.param.name; });
+
+struct UsageCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string message;  // part of what standard error must say
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CalcToolUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(CalcToolUsage, ExitStatus2AndNothingComputed) {
+    const ToolRun run = RunTool(GetParam().args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, CalcToolUsage,
+    ::testing::Values(
+        UsageCase{"NoBirthDate", {"--wage", "1"}, "--birth is needed"},
+        UsageCase{"ShortBirthDate", {"--birth", "1..1960"}, "TT.MM.JJJJ"},
+        UsageCase{"EmptyBirthDate", {"--birth", ""}, "TT.MM.JJJJ"},
+        UsageCase{"YearOutsideTheList",
+                  {"--birth", "1.1.1960", "--year", "2007"},
+                  "2002, 2003, 2004, 2005 or 2006"},
+        UsageCase{"TaxClassVII",
+                  {"--birth", "1.1.1960", "--tax-class", "VII"},
+                  "I, II, III, IV, V or VI"},
+        UsageCase{"TaxClassArabic",
+                  {"--birth", "1.1.1960", "--tax-class", "3"},
+                  "I, II, III, IV, V or VI"},
+        UsageCase{"Church10",
+                  {"--birth", "1.1.1960", "--church", "10"},
+                  "none, 8 or 9 (also keine, 8%, 9%)"},
+        UsageCase{"SocialMaybe",
+                  {"--birth", "1.1.1960", "--social-insurance", "vielleicht"},
+                  "yes or no (also ja, nein)"},
+        UsageCase{"MethodHalf", {"--birth", "1.1.1960", "--method", "half"}, "fifth or full"},
+        UsageCase{"TodayNotADate", {"--birth", "1.1.1960", "--today", "2006-02-29"}, "YYYY-MM-DD"},
+        UsageCase{"TodayGerman", {"--birth", "1.1.1960", "--today", "01.07.2005"}, "YYYY-MM-DD"},
+        UsageCase{"UnknownOption", {"--birth", "1.1.1960", "--salary", "1"}, "--salary"},
+        UsageCase{"OptionWithoutValue", {"--birth"}, "--birth"},
+        UsageCase{"StrayArgument", {"--birth", "1.1.1960", "45000"}, "45000"},
+        UsageCase{"CompareWithJson", {"--birth", "1.1.1960", "--compare", "--json"}, "--json"}),
+    [](const auto& info) { return info.param.name; });
+
+struct WarningCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string warning;  // empty: no warning
+};
+
+void PrintTo(const WarningCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CalcToolWarnings : public ::testing::TestWithParam<WarningCase> {};
+
+TEST_P(CalcToolWarnings, OnlyForTextsThatAreNotWhollyNumbers) {
+    std::vector<std::string> args{"--birth", "1.1.1960"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Lines(run.out).size(), 4u);
+    if (GetParam().warning.empty()) {
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+        EXPECT_NE(run.err.find("warning"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(GetParam().warning), std::string::npos) << run.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CalcToolWarnings,
+    ::testing::Values(
+        WarningCase{"PlainNumber", {"--wage", "45000"}, ""},
+        WarningCase{"DecimalComma", {"--wage", "45000,50"}, ""},
+        WarningCase{"BlanksAround", {"--wage", " 45000.5 "}, ""},
+        WarningCase{"EmptyAllowances", {"--allowances", ""}, ""},
+        WarningCase{"HalfYear", {"--service-years", "14.5"}, ""},
+        WarningCase{"ThousandsPoint",
+                    {"--wage", "45.000,00"},
+                    "only \"45.000\" counts, so it reads as 45.00. Write it without thousands "
+                    "separators: \"45000,00\""},
+        WarningCase{"TrailingWord", {"--severance", "12abc"}, "only \"12\" counts"},
+        WarningCase{"NoNumber", {"--service-years", "zwanzig"}, "does not begin with a number"},
+        WarningCase{"Huge", {"--allowances", "1e400"}, "largest amount"},
+        WarningCase{"BirthDayNotANumber", {"--birth", "xx.1.1960"}, "the day \"xx\""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CalcTool, CompareShowsWhatTheOneFifthRuleSaves) {
+    const std::vector<std::string> common{"--year", "2004",     "--wage", "30000",   "--severance",
+                                          "57200",  "--church", "9",      "--birth", "1.1.1960"};
+    std::vector<std::string> args = common;
+    args.push_back("--compare");
+    const ToolRun run = RunTool(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 6u) << run.out;
+    EXPECT_NE(lines[0].find("Fünftelregelung"), std::string::npos);
+    EXPECT_NE(lines[0].find("Volle Besteuerung"), std::string::npos);
+
+    std::vector<std::string> fifthArgs = common;
+    fifthArgs.insert(fifthArgs.end(), {"--method", "fifth"});
+    std::vector<std::string> fullArgs = common;
+    fullArgs.insert(fullArgs.end(), {"--method", "full"});
+    const std::vector<std::string> fifth = Lines(RunTool(fifthArgs).out);
+    const std::vector<std::string> full = Lines(RunTool(fullArgs).out);
+    for (int i = 0; i < 4; ++i) {
+        // Each row: the label, the one-fifth value, the full-taxation value.
+        const std::string fifthValue = fifth[i].substr(fifth[i].rfind(' ') + 1);
+        const std::string fullValue = full[i].substr(full[i].rfind(' ') + 1);
+        const std::string row = lines[i + 1];
+        EXPECT_EQ(row.substr(row.size() - fullValue.size()), fullValue) << row;
+        EXPECT_NE(row.find(" " + fifthValue + " "), std::string::npos) << row;
+    }
+
+    SeveranceInput in = BaseInput();
+    in.yearIndex = 2;
+    in.wage = 30000;
+    in.severance = 57200;
+    in.churchIndex = 2;
+    const double netFifth = CalcSeverance(in).netSeverance;
+    in.fullTaxation = true;
+    const double netFull = CalcSeverance(in).netSeverance;
+    ASSERT_GT(netFifth, netFull);
+    const std::string saving = ShowAmount(RoundN(netFifth, 2) - RoundN(netFull, 2), 2, ',', true);
+    EXPECT_EQ(lines[5].rfind("Ersparnis durch die Fünftelregelung in EUR:", 0), 0u) << lines[5];
+    EXPECT_EQ(lines[5].substr(lines[5].size() - saving.size()), saving) << lines[5];
+}
+
+TEST(CalcTool, CompareShowsWhatTheOneFifthRuleCosts) {
+    // Class V in 2006: one euro more wage can lower the tax, so full taxation of a
+    // one-euro severance pays back what the one-fifth rule, without the sign, charges.
+    const ToolRun run = RunTool({"--year", "2006", "--tax-class", "V", "--wage", "19500",
+                                 "--severance", "1", "--birth", "1.1.1960", "--compare"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 6u) << run.out;
+    EXPECT_EQ(lines[5].rfind("Mehrbelastung durch die Fünftelregelung in EUR:", 0), 0u) << lines[5];
+}
+
+TEST(CalcTool, JsonLinesOneObjectPerLineInOrder) {
+    const std::string input =
+        "{\"year\": 2005, \"wage\": 40000, \"severance\": \"7200\", \"birth\": \"1.1.1960\"}\n"
+        "\n"
+        "{\"wage\": 1, \"birth\": \"1.1\"}\n"
+        "not json\n"
+        "[1, 2]\n"
+        "{\"birth\": \"1.1.1960\", \"salary\": 1}\n"
+        "{\"birth\": \"1.1.1960\", \"social_insurance\": true}\n"
+        "{\"birth\": \"1.1.1960\", \"tax_class\": \"VII\"}\n"
+        "{\"birth\": \"1.1.1960\", \"wage\": 45000.5, \"church\": 8, \"today\": \"2006-01-02\"}\n";
+    const ToolRun run = RunTool({"--jsonl", "--today", "2005-12-31", "--tax-class", "III"}, input);
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 8u) << run.out;
+
+    const nlohmann::json first = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(first.at("net_severance"), 7200.0);
+    EXPECT_EQ(first.at("inputs").at("today"), "2005-12-31");  // from the command line
+    EXPECT_EQ(first.at("inputs").at("tax_class_index"), 2);   // from the command line
+    EXPECT_EQ(first.at("formatted").at("net_severance"), "7.200,00");
+
+    struct Expected {
+        int line;
+        std::string error;
+    };
+    const Expected errors[] = {{3, "TT.MM.JJJJ"},
+                               {4, "not JSON"},
+                               {5, "not a JSON object"},
+                               {6, "\"salary\""},
+                               {7, "social_insurance must be a string or a number"},
+                               {8, "tax_class must be I, II, III, IV, V or VI"}};
+    for (std::size_t i = 0; i < std::size(errors); ++i) {
+        SCOPED_TRACE(lines[i + 1]);
+        const nlohmann::json j = nlohmann::json::parse(lines[i + 1]);
+        EXPECT_EQ(j.size(), 2u);
+        EXPECT_EQ(j.at("line"), errors[i].line);
+        EXPECT_NE(j.at("error").get<std::string>().find(errors[i].error), std::string::npos);
+    }
+
+    const nlohmann::json last = nlohmann::json::parse(lines[7]);
+    EXPECT_EQ(last.at("inputs").at("wage"), 45000.5);
+    EXPECT_EQ(last.at("inputs").at("church_index"), 1);
+    EXPECT_EQ(last.at("inputs").at("today"), "2006-01-02");
+}
+
+TEST(CalcTool, JsonLinesWarnWithTheLineNumber) {
+    const ToolRun run = RunTool({"--jsonl"},
+                                "{\"birth\": \"1.1.1960\"}\n{\"birth\": \"1.1.1960\", "
+                                "\"wage\": \"1.000,00\"}\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Lines(run.out).size(), 2u);
+    EXPECT_NE(run.err.find("line 2: wage \"1.000,00\""), std::string::npos) << run.err;
+}
+
+TEST(CalcTool, HelpNamesEveryOption) {
+    const ToolRun run = RunTool({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--year", "--wage", "--severance", "--service-years", "--tax-class",
+                               "--church", "--social-insurance", "--birth", "--allowances",
+                               "--method", "--today", "--compare", "--json", "--jsonl"}) {
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(JsonNumber, ShortestFormThatReadsBack) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Case c :
+         {Case{0.1, "0.1"}, Case{7200.0, "7200"}, Case{60000.13, "60000.13"}, Case{-0.5, "-0.5"},
+          Case{1e21, "1e+21"}, Case{inf, "null"}, Case{-inf, "null"}, Case{std::nan(""), "null"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(JsonNumber(c.value), c.text);
+    }
+    const double third = 1.0 / 3.0;
+    EXPECT_EQ(nlohmann::json::parse(JsonNumber(third)).get<double>(), third);
+}
+
+TEST(JsonString, EscapesAndKeepsUtf8) {
+    EXPECT_EQ(JsonString("Solidaritätsbeitrag"), "\"Solidaritätsbeitrag\"");
+    EXPECT_EQ(JsonString("a\"b\\c\nd\x01"), "\"a\\\"b\\\\c\\nd\\u0001\"");
+    // Bytes that are not UTF-8 (a lone Latin-1 'ä', a cut-off sequence) become U+FFFD.
+    EXPECT_EQ(JsonString("\xE4x"), "\"\\ufffdx\"");
+    EXPECT_EQ(JsonString("\xC3"), "\"\\ufffd\"");
+    EXPECT_NO_THROW(nlohmann::json::parse(JsonString("\xED\xA0\x80 \xF4\x90\x80\x80")));
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// The recalculation on every change of an input, against a form held in maps.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "amount_text.h"
+#include "input_changed.h"
+#include "severance_calc.h"
+
+namespace {
+
+// Results are shown with the user's decimal separator: pin it to ',' (the C
+// locale's default) before anything asks for it.
+const bool kLocalePinned = [] { return setenv("LC_ALL", "C", 1) == 0; }();
+
+class FakeForm final : public ISeveranceForm {
+public:
+    std::string GetEditText(int id) const override {
+        const auto it = edits.find(id);
+        return it == edits.end() ? std::string() : it->second;
+    }
+    int GetComboSelection(int id) const override {
+        const auto it = combos.find(id);
+        return it == combos.end() ? -1 : it->second;
+    }
+    bool IsChecked(int id) const override {
+        const auto it = checked.find(id);
+        return it != checked.end() && it->second;
+    }
+    void SetResultText(int id, const std::string& text) override {
+        written.emplace_back(id, text);
+        edits[id] = text;
+    }
+
+    std::map<int, std::string> edits;
+    std::map<int, int> combos;
+    std::map<int, bool> checked;
+    std::vector<std::pair<int, std::string>> written;
+};
+
+// 2005, class III, church 9 %, liable to social insurance, full taxation;
+// born 20 May 1945, 22 years of service: 11000 euro tax-free.
+FakeForm FilledForm() {
+    FakeForm form;
+    form.edits[IDC_BRUTTOLOHN] = "52000,00";
+    form.edits[IDC_VERLUST] = "1500";
+    form.edits[IDC_ABFINDUNG] = "150000";
+    form.edits[IDC_FIRMA_SEIT] = "21,5";
+    form.edits[IDC_GEBURTSDATUM] = "20.05.1945";
+    form.combos[IDC_JAHR] = 3;
+    form.combos[IDC_STEUERKLASSE] = 2;
+    form.combos[IDC_KIRCHENSTEUER] = 2;
+    form.combos[IDC_SOZIALPFLICHTIG] = 0;
+    form.checked[IDC_VOLLBESTEUERUNG] = true;
+    form.checked[IDC_FUENFTELREGELUNG] = false;
+    return form;
+}
+
+SeveranceInput FilledInput() {
+    SeveranceInput in;
+    in.wage = 52000;
+    in.allowances = 1500;
+    in.severance = 150000;
+    in.serviceYears = 22;
+    in.birthDay = 20;
+    in.birthMonth = 5;
+    in.birthYear = 1945;
+    in.today = CalendarDate{2005, 5, 20};
+    in.yearIndex = 3;
+    in.taxClassIndex = 2;
+    in.churchIndex = 2;
+    in.socialIndex = 0;
+    in.fullTaxation = true;
+    return in;
+}
+
+const FixedClock kToday(CalendarDate{2005, 5, 20});
+
+std::string Shown(double value) {
+    return ShowAmount(value, 2, ',', true);
+}
+
+TEST(OnInputChanged, ShowsTheFourResultsInOrder) {
+    ASSERT_TRUE(kLocalePinned);
+    FakeForm form = FilledForm();
+    OnInputChanged(form, kToday);
+
+    SeveranceInput in = FilledInput();
+    const SeveranceResult r = CalcSeverance(in);
+    const std::vector<std::pair<int, std::string>> expected{
+        {IDC_LOHNSTEUER, Shown(r.wageTax)},
+        {IDC_SOLI, Shown(r.solidaritySurcharge)},
+        {IDC_KIRCHENSTEUER_BETRAG, Shown(r.churchTax)},
+        {IDC_NETTO, Shown(r.netSeverance)},
+    };
+    EXPECT_EQ(form.written, expected);
+}
+
+TEST(OnInputChanged, GroupsThousandsWithTheDecimalComma) {
+    ASSERT_TRUE(kLocalePinned);
+    FakeForm form = FilledForm();
+    form.edits[IDC_ABFINDUNG] = "10999,5";  // within the allowance of 11000: not taxed
+    OnInputChanged(form, kToday);
+    EXPECT_EQ(form.edits[IDC_LOHNSTEUER], "0,00");
+    EXPECT_EQ(form.edits[IDC_SOLI], "0,00");
+    EXPECT_EQ(form.edits[IDC_KIRCHENSTEUER_BETRAG], "0,00");
+    EXPECT_EQ(form.edits[IDC_NETTO], "10.999,50");
+}
+
+// Each row changes one input of the filled form; the results must be those of
+// the same change made to the values directly.
+struct ReadingCase {
+    std::string name;
+    void (*changeForm)(FakeForm&);
+    void (*changeInput)(SeveranceInput&);
+};
+
+void PrintTo(const ReadingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OnInputChangedReading : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(OnInputChangedReading, ReadsAsTheCalculatorReads) {
+    ASSERT_TRUE(kLocalePinned);
+    FakeForm form = FilledForm();
+    GetParam().changeForm(form);
+    OnInputChanged(form, kToday);
+
+    SeveranceInput in = FilledInput();
+    GetParam().changeInput(in);
+    const SeveranceResult r = CalcSeverance(in);
+    ASSERT_EQ(form.written.size(), 4u);
+    EXPECT_EQ(form.written[0].second, Shown(r.wageTax));
+    EXPECT_EQ(form.written[1].second, Shown(r.solidaritySurcharge));
+    EXPECT_EQ(form.written[2].second, Shown(r.churchTax));
+    EXPECT_EQ(form.written[3].second, Shown(r.netSeverance));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, OnInputChangedReading,
+    ::testing::Values(
+        ReadingCase{"NeitherRadioChecked_OneFifthRule", [](FakeForm& f) { f.checked.clear(); },
+                    [](SeveranceInput& in) { in.fullTaxation = false; }},
+        ReadingCase{"FifthRadioChecked",
+                    [](FakeForm& f) {
+                        f.checked[IDC_VOLLBESTEUERUNG] = false;
+                        f.checked[IDC_FUENFTELREGELUNG] = true;
+                    },
+                    [](SeveranceInput& in) { in.fullTaxation = false; }},
+        ReadingCase{"NoTaxClassSelected_ClassI",
+                    [](FakeForm& f) { f.combos.erase(IDC_STEUERKLASSE); },
+                    [](SeveranceInput& in) { in.taxClassIndex = 0; }},
+        ReadingCase{"NoChurchSelected_None", [](FakeForm& f) { f.combos.erase(IDC_KIRCHENSTEUER); },
+                    [](SeveranceInput& in) { in.churchIndex = 0; }},
+        ReadingCase{"NoSocialSelected_Insured",
+                    [](FakeForm& f) { f.combos.erase(IDC_SOZIALPFLICHTIG); },
+                    [](SeveranceInput& in) { in.socialIndex = 0; }},
+        ReadingCase{"NotInsured", [](FakeForm& f) { f.combos[IDC_SOZIALPFLICHTIG] = 1; },
+                    [](SeveranceInput& in) { in.socialIndex = 1; }},
+        ReadingCase{"Year2006", [](FakeForm& f) { f.combos[IDC_JAHR] = 4; },
+                    [](SeveranceInput& in) { in.yearIndex = 4; }},
+        ReadingCase{"ServiceYearsBelowHalf", [](FakeForm& f) { f.edits[IDC_FIRMA_SEIT] = "19,49"; },
+                    [](SeveranceInput& in) { in.serviceYears = 19; }},
+        ReadingCase{"AllowancesWithComma", [](FakeForm& f) { f.edits[IDC_VERLUST] = "2500,75"; },
+                    [](SeveranceInput& in) { in.allowances = 2500.75; }},
+        ReadingCase{"WageWithThousandsPoint",
+                    [](FakeForm& f) { f.edits[IDC_BRUTTOLOHN] = "52.000,00"; },
+                    [](SeveranceInput& in) { in.wage = 52; }},
+        ReadingCase{"SeveranceWithThousandsPoint",
+                    [](FakeForm& f) { f.edits[IDC_ABFINDUNG] = "150.000"; },
+                    [](SeveranceInput& in) { in.severance = 150; }},
+        ReadingCase{"BirthdayAhead", [](FakeForm& f) { f.edits[IDC_GEBURTSDATUM] = "21.5.1945"; },
+                    [](SeveranceInput& in) { in.birthDay = 21; }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(OnInputChanged, IncompleteBirthDateLeavesTheResults) {
+    for (const char* birth : {"", "1.1", "1..3", "   "}) {
+        SCOPED_TRACE(birth);
+        FakeForm form = FilledForm();
+        form.edits[IDC_GEBURTSDATUM] = birth;
+        form.edits[IDC_LOHNSTEUER] = "alt";
+        OnInputChanged(form, kToday);
+        EXPECT_TRUE(form.written.empty());
+        EXPECT_EQ(form.edits[IDC_LOHNSTEUER], "alt");
+    }
+}
+
+TEST(OnInputChanged, QuietWhileInputsAreRestored) {
+    FakeForm form = FilledForm();
+    g_bRestoringInputs = true;
+    OnInputChanged(form, kToday);
+    g_bRestoringInputs = false;
+    EXPECT_TRUE(form.written.empty());
+
+    OnInputChanged(form, kToday);
+    EXPECT_EQ(form.written.size(), 4u);
+}
+
+}  // namespace

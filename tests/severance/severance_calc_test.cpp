@@ -1,0 +1,384 @@
+// The severance calculation against a stand-in engine whose taxes are simple
+// functions of the wage, so that every engine input and every combination of
+// the two runs can be checked by hand.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "severance_calc.h"
+
+namespace {
+
+struct EngineRun {
+    int year;
+    int tableStep;
+    CInputParms input;
+};
+
+// Records every run and answers with `taxes(RE4)`.
+class RecordingEngine final : public IWageTaxEngine {
+public:
+    explicit RecordingEngine(std::function<COutputParms(double re4)> taxes)
+        : m_taxes(std::move(taxes)) {}
+
+    COutputParms Run(int year, int tableStep, const CInputParms& input) const override {
+        runs.push_back(EngineRun{year, tableStep, input});
+        return m_taxes(input.RE4);
+    }
+
+    mutable std::vector<EngineRun> runs;
+
+private:
+    std::function<COutputParms(double)> m_taxes;
+};
+
+// A flat tax: 20 % wage tax, 5.5 % surcharge on it, the wage tax as church-tax base.
+COutputParms FlatTaxes(double re4) {
+    COutputParms out;
+    out.LSTLZZ = re4 * 0.2;
+    out.SOLZLZZ = out.LSTLZZ * 0.055;
+    out.BK = out.LSTLZZ;
+    return out;
+}
+
+// A tax that falls as the wage rises, as the tax of class V can over a short stretch.
+COutputParms FallingTaxes(double re4) {
+    COutputParms out;
+    out.LSTLZZ = 1'000'000.0 - re4 * 0.1;
+    out.SOLZLZZ = 50'000.0 - re4 * 0.01;
+    out.BK = out.LSTLZZ;
+    return out;
+}
+
+// Born 1 January 1960, today 1 July 2005: age 45, tax class I, no church, the
+// one-fifth rule; 30000 wage, 20000 severance, 5 years of service.
+SeveranceInput BaseInput() {
+    SeveranceInput in;
+    in.wage = 30000;
+    in.severance = 20000;
+    in.serviceYears = 5;
+    in.birthDay = 1;
+    in.birthMonth = 1;
+    in.birthYear = 1960;
+    in.today = CalendarDate{2005, 7, 1};
+    in.yearIndex = 3;
+    in.taxClassIndex = 0;
+    in.churchIndex = 0;
+    in.socialIndex = 0;
+    in.fullTaxation = false;
+    return in;
+}
+
+TEST(CalcSeverance, TwoRunsWithTheSameInputsButTheWage) {
+    SeveranceInput in = BaseInput();
+    in.taxClassIndex = 2;
+    in.churchIndex = 2;
+    in.socialIndex = 1;
+    RecordingEngine engine(FlatTaxes);
+    CalcSeverance(in, engine);
+
+    ASSERT_EQ(engine.runs.size(), 2u);
+    for (const EngineRun& run : engine.runs) {
+        EXPECT_EQ(run.year, 2005);
+        EXPECT_EQ(run.tableStep, 36);
+        EXPECT_EQ(run.input.LZZ, 1);
+        EXPECT_EQ(run.input.STKL, 3);
+        EXPECT_TRUE(run.input.KRV);
+        EXPECT_EQ(run.input.R, 1);
+        EXPECT_FALSE(run.input.ALTER1);
+        EXPECT_EQ(run.input.VBEZ, 0.0);
+        EXPECT_EQ(run.input.HINZUR, 0.0);
+        EXPECT_EQ(run.input.WFUNDF, 0.0);
+        EXPECT_EQ(run.input.ZKF, 0.0);
+        EXPECT_EQ(run.input.SONSTB, 0.0);
+        EXPECT_EQ(run.input.VMT, 0.0);
+        EXPECT_EQ(run.input.JRE4, 0.0);
+    }
+}
+
+struct SelectionCase {
+    std::string name;
+    int taxClassIndex;
+    int churchIndex;
+    int socialIndex;
+    int stkl;
+    int r;
+    bool krv;
+};
+
+void PrintTo(const SelectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CalcSeveranceSelections : public ::testing::TestWithParam<SelectionCase> {};
+
+TEST_P(CalcSeveranceSelections, BecomeEngineInputs) {
+    const SelectionCase& c = GetParam();
+    SeveranceInput in = BaseInput();
+    in.taxClassIndex = c.taxClassIndex;
+    in.churchIndex = c.churchIndex;
+    in.socialIndex = c.socialIndex;
+    RecordingEngine engine(FlatTaxes);
+    CalcSeverance(in, engine);
+
+    ASSERT_EQ(engine.runs.size(), 2u);
+    for (const EngineRun& run : engine.runs) {
+        EXPECT_EQ(run.input.STKL, c.stkl);
+        EXPECT_EQ(run.input.R, c.r);
+        EXPECT_EQ(run.input.KRV, c.krv);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, CalcSeveranceSelections,
+                         ::testing::Values(
+                             // Social insurance "Ja" (index 0) keeps the full provision lump sum.
+                             SelectionCase{"ClassI_NoChurch_Insured", 0, 0, 0, 1, 0, false},
+                             SelectionCase{"ClassVI_Church9_NotInsured", 5, 2, 1, 6, 1, true},
+                             SelectionCase{"ClassV_Church8_Insured", 4, 1, 0, 5, 1, false},
+                             SelectionCase{"ChurchNoSelection", 0, -1, 0, 1, 0, false}),
+                         [](const auto& info) { return info.param.name; });
+
+struct YearCase {
+    int yearIndex;
+    int engineYear;
+};
+
+class CalcSeveranceYears : public ::testing::TestWithParam<YearCase> {};
+
+TEST_P(CalcSeveranceYears, EngineRulesOfTheYear) {
+    SeveranceInput in = BaseInput();
+    in.yearIndex = GetParam().yearIndex;
+    RecordingEngine engine(FlatTaxes);
+    CalcSeverance(in, engine);
+    ASSERT_EQ(engine.runs.size(), 2u);
+    EXPECT_EQ(engine.runs[0].year, GetParam().engineYear);
+    EXPECT_EQ(engine.runs[1].year, GetParam().engineYear);
+}
+
+// 2003 kept the rules of 2002.
+INSTANTIATE_TEST_SUITE_P(Years, CalcSeveranceYears,
+                         ::testing::Values(YearCase{0, 2002}, YearCase{1, 2002}, YearCase{2, 2004},
+                                           YearCase{3, 2005}, YearCase{4, 2006}),
+                         [](const auto& info) {
+                             return "Index" + std::to_string(info.param.yearIndex) + "_Rules" +
+                                    std::to_string(info.param.engineYear);
+                         });
+
+// The tax-free allowance shows as the gap between the severance and what the
+// second run adds to the wage.
+struct AllowanceCase {
+    std::string name;
+    int yearIndex;
+    int serviceYears;
+    CalendarDate birth;  // today is 1 July 2005
+    double allowance;
+};
+
+void PrintTo(const AllowanceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CalcSeveranceAllowance : public ::testing::TestWithParam<AllowanceCase> {};
+
+TEST_P(CalcSeveranceAllowance, TakenOffTheSeverance) {
+    const AllowanceCase& c = GetParam();
+    SeveranceInput in = BaseInput();
+    in.yearIndex = c.yearIndex;
+    in.serviceYears = c.serviceYears;
+    in.birthDay = c.birth.day;
+    in.birthMonth = c.birth.month;
+    in.birthYear = c.birth.year;
+    in.fullTaxation = true;
+    RecordingEngine engine(FlatTaxes);
+    CalcSeverance(in, engine);
+
+    ASSERT_EQ(engine.runs.size(), 2u);
+    EXPECT_EQ(engine.runs[0].input.RE4, 3'000'000.0);
+    EXPECT_EQ(engine.runs[1].input.RE4 - engine.runs[0].input.RE4, (20000 - c.allowance) * 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, CalcSeveranceAllowance,
+    ::testing::Values(AllowanceCase{"Service20_Age55", 3, 20, {1950, 7, 1}, 11000},
+                      AllowanceCase{"Service20_Age54_BirthdayTomorrow", 3, 20, {1950, 7, 2}, 9000},
+                      AllowanceCase{"Service19_Age60", 3, 19, {1945, 1, 1}, 9000},
+                      AllowanceCase{"Service15_Age50", 3, 15, {1955, 6, 30}, 9000},
+                      AllowanceCase{"Service15_Age49", 3, 15, {1955, 8, 1}, 7200},
+                      AllowanceCase{"Service14_Age60", 3, 14, {1945, 1, 1}, 7200},
+                      AllowanceCase{"Service0_Age20", 3, 0, {1985, 1, 1}, 7200},
+                      AllowanceCase{"Year2003_Service20_Age55", 1, 20, {1950, 1, 1}, 11000},
+                      AllowanceCase{"Year2002_Service15_Age50", 0, 15, {1955, 1, 1}, 9000},
+                      // The allowance was abolished for 2006.
+                      AllowanceCase{"Year2006_Service20_Age60", 4, 20, {1945, 1, 1}, 0},
+                      AllowanceCase{"Year2006_Service0_Age20", 4, 0, {1985, 1, 1}, 0}),
+    [](const auto& info) { return info.param.name; });
+
+// Age relief from 65: the birthday counts once today's month is past the birth
+// month, whatever the day of the month, or in the birth month from the birth day on.
+struct BirthdayCase {
+    std::string name;
+    CalendarDate birth;
+    CalendarDate today;
+    bool ageRelief;
+};
+
+void PrintTo(const BirthdayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CalcSeveranceBirthday : public ::testing::TestWithParam<BirthdayCase> {};
+
+TEST_P(CalcSeveranceBirthday, AgeReliefFrom65) {
+    const BirthdayCase& c = GetParam();
+    SeveranceInput in = BaseInput();
+    in.birthDay = c.birth.day;
+    in.birthMonth = c.birth.month;
+    in.birthYear = c.birth.year;
+    in.today = c.today;
+    RecordingEngine engine(FlatTaxes);
+    CalcSeverance(in, engine);
+    ASSERT_EQ(engine.runs.size(), 2u);
+    EXPECT_EQ(engine.runs[0].input.ALTER1, c.ageRelief);
+    EXPECT_EQ(engine.runs[1].input.ALTER1, c.ageRelief);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AroundTheBirthday, CalcSeveranceBirthday,
+    ::testing::Values(BirthdayCase{"LaterMonthEarlierDay", {1941, 3, 20}, {2006, 5, 10}, true},
+                      BirthdayCase{"SameMonthDayAhead", {1941, 5, 20}, {2006, 5, 10}, false},
+                      BirthdayCase{"OnTheBirthday", {1941, 5, 10}, {2006, 5, 10}, true},
+                      BirthdayCase{"DayBeforeTheBirthday", {1941, 5, 11}, {2006, 5, 10}, false},
+                      BirthdayCase{"EarlierMonthLaterDay", {1941, 6, 1}, {2006, 5, 31}, false},
+                      BirthdayCase{"Age66", {1940, 12, 31}, {2006, 5, 10}, true},
+                      // Birth-date parts that are not numbers read as 0: born in the year 0.
+                      BirthdayCase{"NoBirthDate", {0, 0, 0}, {2006, 5, 10}, true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CalcSeverance, AnyBirthYearGivesAnAge) {
+    // Far-off birth years must not overflow the age arithmetic.
+    for (int year : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(year);
+        SeveranceInput in = BaseInput();
+        in.birthYear = year;
+        RecordingEngine engine(FlatTaxes);
+        CalcSeverance(in, engine);
+        ASSERT_EQ(engine.runs.size(), 2u);
+        EXPECT_EQ(engine.runs[0].input.ALTER1, year < 0);
+    }
+}
+
+struct WageCase {
+    std::string name;
+    double wage;
+    double allowances;
+    double severance;
+    bool full;
+    double wageRE4;
+    double secondRE4;
+};
+
+void PrintTo(const WageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CalcSeveranceWages : public ::testing::TestWithParam<WageCase> {};
+
+TEST_P(CalcSeveranceWages, RunsInCents) {
+    const WageCase& c = GetParam();
+    SeveranceInput in = BaseInput();  // allowance 7200
+    in.wage = c.wage;
+    in.allowances = c.allowances;
+    in.severance = c.severance;
+    in.fullTaxation = c.full;
+    RecordingEngine engine(FlatTaxes);
+    CalcSeverance(in, engine);
+    ASSERT_EQ(engine.runs.size(), 2u);
+    EXPECT_DOUBLE_EQ(engine.runs[0].input.RE4, c.wageRE4);
+    EXPECT_DOUBLE_EQ(engine.runs[1].input.RE4, c.secondRE4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CalcSeveranceWages,
+    ::testing::Values(WageCase{"Full", 30000, 1000, 17200, true, 2'900'000, 3'900'000},
+                      WageCase{"Fifth", 30000, 1000, 17200, false, 2'900'000, 3'100'000},
+                      WageCase{"FifthOfCents", 30000.01, 0, 7200.05, false, 3'000'001, 3'000'002},
+                      WageCase{"AllowancesAboveWage", 1000, 5000, 17200, true, 0, 1'000'000},
+                      WageCase{"SeveranceBelowAllowance", 30000, 0, 5000, true, 3'000'000,
+                               3'000'000},
+                      WageCase{"NegativeSeverance", 30000, 0, -5000, false, 3'000'000, 3'000'000}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CalcSeverance, OneFifthRuleTakesFiveTimesTheTaxOnTheFifth) {
+    SeveranceInput in = BaseInput();  // severance 20000, allowance 7200: 12800 taxable
+    in.churchIndex = 2;
+    RecordingEngine engine(FlatTaxes);
+    const SeveranceResult r = CalcSeverance(in, engine);
+    // The fifth, 2560 euro, bears 512 euro wage tax; five times that is 2560.
+    EXPECT_NEAR(r.wageTax, 2560.0, 1e-9);
+    EXPECT_NEAR(r.solidaritySurcharge, 2560.0 * 0.055, 1e-9);
+    EXPECT_NEAR(r.churchTax, 2560.0 * 0.09, 1e-9);
+    EXPECT_NEAR(r.netSeverance, 20000 - 2560.0 * (1 + 0.055 + 0.09), 1e-9);
+}
+
+TEST(CalcSeverance, ChurchTaxIsTheRateOfTheBaseDifference) {
+    struct Case {
+        int churchIndex;
+        double rate;
+    };
+    for (const Case c : {Case{0, 0.0}, Case{1, 0.08}, Case{2, 0.09}, Case{-1, 0.0}}) {
+        SCOPED_TRACE(c.churchIndex);
+        SeveranceInput in = BaseInput();
+        in.churchIndex = c.churchIndex;
+        in.fullTaxation = true;
+        RecordingEngine engine(FlatTaxes);
+        const SeveranceResult r = CalcSeverance(in, engine);
+        // 12800 taxable: 2560 euro more wage tax, which the stand-in takes as the base.
+        EXPECT_NEAR(r.wageTax, 2560.0, 1e-9);
+        EXPECT_NEAR(r.churchTax, 2560.0 * c.rate, 1e-9);
+        EXPECT_NEAR(r.netSeverance, 20000 - 2560.0 * (1 + 0.055 + c.rate), 1e-9);
+    }
+}
+
+TEST(CalcSeverance, FallingTaxKeepsItsSignOnlyUnderFullTaxation) {
+    SeveranceInput in = BaseInput();
+    in.churchIndex = 1;
+    RecordingEngine engine(FallingTaxes);
+
+    in.fullTaxation = true;
+    const SeveranceResult full = CalcSeverance(in, engine);
+    // 12800 euro more wage lowers the stand-in's tax by 1280 euro.
+    EXPECT_NEAR(full.wageTax, -1280.0, 1e-9);
+    EXPECT_NEAR(full.solidaritySurcharge, -128.0, 1e-9);
+    EXPECT_NEAR(full.churchTax, -1280.0 * 0.08, 1e-9);
+    EXPECT_NEAR(full.netSeverance, 20000 + 1280.0 + 128.0 + 102.4, 1e-9);
+
+    in.fullTaxation = false;
+    const SeveranceResult fifth = CalcSeverance(in, engine);
+    EXPECT_NEAR(fifth.wageTax, 1280.0, 1e-9);
+    EXPECT_NEAR(fifth.solidaritySurcharge, 128.0, 1e-9);
+    EXPECT_NEAR(fifth.churchTax, 1280.0 * 0.08, 1e-9);
+    EXPECT_NEAR(fifth.netSeverance, 20000 - 1280.0 - 128.0 - 102.4, 1e-9);
+}
+
+TEST(CalcSeverance, SeveranceWithinTheAllowanceIsNotTaxed) {
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        SeveranceInput in = BaseInput();
+        in.severance = 7200;
+        in.churchIndex = 2;
+        in.fullTaxation = full;
+        RecordingEngine engine(FlatTaxes);
+        const SeveranceResult r = CalcSeverance(in, engine);
+        EXPECT_EQ(r.wageTax, 0.0);
+        EXPECT_EQ(r.solidaritySurcharge, 0.0);
+        EXPECT_EQ(r.churchTax, 0.0);
+        EXPECT_EQ(r.netSeverance, 7200.0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+// The severance calculation with the real wage-tax engine: relations between
+// calculations that the rules fix, whatever the tariff's exact figures.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "severance_calc.h"
+
+namespace {
+
+// Tax class I, not liable to social insurance, no church; born 1 January 1960
+// (age 45 on the date of calculation, 1 July 2005); the one-fifth rule.
+SeveranceInput Input(int yearIndex, double wage, double severance) {
+    SeveranceInput in;
+    in.wage = wage;
+    in.severance = severance;
+    in.serviceYears = 5;
+    in.birthDay = 1;
+    in.birthMonth = 1;
+    in.birthYear = 1960;
+    in.today = CalendarDate{2005, 7, 1};
+    in.yearIndex = yearIndex;
+    in.taxClassIndex = 0;
+    in.churchIndex = 0;
+    in.socialIndex = 1;
+    in.fullTaxation = false;
+    return in;
+}
+
+void ExpectSameTaxes(const SeveranceResult& a, const SeveranceResult& b) {
+    EXPECT_EQ(a.wageTax, b.wageTax);
+    EXPECT_EQ(a.solidaritySurcharge, b.solidaritySurcharge);
+    EXPECT_EQ(a.churchTax, b.churchTax);
+}
+
+struct Case {
+    std::string name;
+    SeveranceInput input;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+SeveranceInput With(SeveranceInput in, int taxClassIndex, int churchIndex, bool full) {
+    in.taxClassIndex = taxClassIndex;
+    in.churchIndex = churchIndex;
+    in.fullTaxation = full;
+    return in;
+}
+
+// ---------------------------------------------------------------------------
+// 2003 computes with the rules of 2002.
+
+class Year2003 : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Year2003, SameAs2002) {
+    SeveranceInput in2002 = GetParam().input;
+    in2002.yearIndex = 0;
+    SeveranceInput in2003 = GetParam().input;
+    in2003.yearIndex = 1;
+    const SeveranceResult r2002 = CalcSeverance(in2002);
+    const SeveranceResult r2003 = CalcSeverance(in2003);
+    EXPECT_GT(r2002.wageTax, 0.0);
+    ExpectSameTaxes(r2003, r2002);
+    EXPECT_EQ(r2003.netSeverance, r2002.netSeverance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Year2003,
+    ::testing::Values(Case{"ClassI_Fifth", Input(0, 30000, 50000)},
+                      Case{"ClassIII_Full_Church9", With(Input(0, 45000, 80000), 2, 2, true)},
+                      Case{"ClassV_Fifth_Church8", With(Input(0, 18000, 25000), 4, 1, false)}),
+    CaseName);
+
+// ---------------------------------------------------------------------------
+// The tax-free allowance only shrinks the severance that is taxed: a severance
+// that much larger bears the same taxes and leaves that much more net.
+
+struct AllowanceCase {
+    std::string name;
+    int yearIndex;
+    int serviceYears;
+    int birthYear;  // the calculation is on 1 July 2005
+    double allowance;
+};
+
+void PrintTo(const AllowanceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AllowanceShift : public ::testing::TestWithParam<AllowanceCase> {};
+
+TEST_P(AllowanceShift, SameTaxesOnTheSameTaxableSeverance) {
+    const AllowanceCase& c = GetParam();
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full taxation" : "one-fifth rule");
+        // No allowance is smaller than 7200 outside 2006: 0 years of service at age 40.
+        SeveranceInput small = With(Input(c.yearIndex, 30000, 20000), 0, 2, full);
+        small.serviceYears = 0;
+        small.birthYear = 1965;
+        const double smallAllowance = c.yearIndex == 4 ? 0.0 : 7200.0;
+
+        SeveranceInput large = small;
+        large.serviceYears = c.serviceYears;
+        large.birthYear = c.birthYear;
+        large.severance = small.severance - smallAllowance + c.allowance;
+
+        const SeveranceResult rs = CalcSeverance(small);
+        const SeveranceResult rl = CalcSeverance(large);
+        EXPECT_GT(rs.wageTax, 0.0);
+        ExpectSameTaxes(rl, rs);
+        EXPECT_NEAR(rl.netSeverance - rs.netSeverance, c.allowance - smallAllowance, 1e-6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, AllowanceShift,
+    ::testing::Values(AllowanceCase{"Y2002_Service20_Age55", 0, 20, 1950, 11000},
+                      AllowanceCase{"Y2004_Service20_Age54", 2, 20, 1951, 9000},
+                      AllowanceCase{"Y2005_Service15_Age50", 3, 15, 1955, 9000},
+                      AllowanceCase{"Y2005_Service14_Age60", 3, 14, 1945, 7200},
+                      // 2006 has no allowance: age and years of service change nothing.
+                      AllowanceCase{"Y2006_Service30_Age60", 4, 30, 1945, 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CalcSeveranceEngine, SeveranceWithinTheAllowanceIsNotTaxed) {
+    for (int yearIndex : {0, 1, 2, 3}) {
+        SCOPED_TRACE(yearIndex);
+        SeveranceInput in = With(Input(yearIndex, 40000, 7200), 0, 2, true);
+        const SeveranceResult r = CalcSeverance(in);
+        EXPECT_EQ(r.wageTax, 0.0);
+        EXPECT_EQ(r.solidaritySurcharge, 0.0);
+        EXPECT_EQ(r.churchTax, 0.0);
+        EXPECT_EQ(r.netSeverance, 7200.0);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The one-fifth rule against full taxation.
+
+class OneFifthRule : public ::testing::TestWithParam<Case> {};
+
+// The progressive tariff taxes one fifth at a lower rate than the whole.
+TEST_P(OneFifthRule, CheaperThanFullTaxation) {
+    SeveranceInput in = GetParam().input;
+    in.fullTaxation = false;
+    const SeveranceResult fifth = CalcSeverance(in);
+    in.fullTaxation = true;
+    const SeveranceResult full = CalcSeverance(in);
+    EXPECT_GT(fifth.wageTax, 0.0);
+    EXPECT_LT(fifth.wageTax, full.wageTax);
+    EXPECT_LT(fifth.churchTax, full.churchTax);
+    EXPECT_GT(fifth.netSeverance, full.netSeverance);
+}
+
+// Five times the tax that a fifth of the severance bears on top of the wage.
+TEST_P(OneFifthRule, FiveTimesTheTaxOnAFifth) {
+    SeveranceInput in = GetParam().input;
+    in.fullTaxation = false;
+    const SeveranceResult fifth = CalcSeverance(in);
+    const double allowance = in.yearIndex == 4 ? 0.0 : 7200.0;
+    in.fullTaxation = true;
+    in.severance = (in.severance - allowance) / 5 + allowance;
+    const SeveranceResult fullOnAFifth = CalcSeverance(in);
+    EXPECT_DOUBLE_EQ(fifth.wageTax, 5 * fullOnAFifth.wageTax);
+    EXPECT_DOUBLE_EQ(fifth.solidaritySurcharge, 5 * fullOnAFifth.solidaritySurcharge);
+    EXPECT_DOUBLE_EQ(fifth.churchTax, 5 * fullOnAFifth.churchTax);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneFifthRule,
+    ::testing::Values(Case{"Y2002_ClassI", With(Input(0, 30000, 57200), 0, 2, false)},
+                      Case{"Y2004_ClassIII", With(Input(2, 45000, 107200), 2, 1, false)},
+                      Case{"Y2005_ClassI_NoWage", With(Input(3, 0, 107200), 0, 2, false)},
+                      Case{"Y2006_ClassIV", With(Input(4, 25000, 50000), 3, 2, false)}),
+    CaseName);
+
+// Without a wage, a fifth of 30000 euro stays below the basic allowance of every
+// year (7235 euro in 2002, 7664 euro from 2004): no tax at all under the
+// one-fifth rule, while the whole 30000 euro are taxed in full.
+TEST(CalcSeveranceEngine, FifthBelowTheBasicAllowanceIsTaxFree) {
+    for (int yearIndex : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(yearIndex);
+        const double severance = yearIndex == 4 ? 30000 : 37200;
+        SeveranceInput in = With(Input(yearIndex, 0, severance), 0, 2, false);
+        const SeveranceResult fifth = CalcSeverance(in);
+        EXPECT_EQ(fifth.wageTax, 0.0);
+        EXPECT_EQ(fifth.solidaritySurcharge, 0.0);
+        EXPECT_EQ(fifth.churchTax, 0.0);
+        EXPECT_EQ(fifth.netSeverance, severance);
+
+        in.fullTaxation = true;
+        const SeveranceResult full = CalcSeverance(in);
+        EXPECT_GT(full.wageTax, 0.0);
+        EXPECT_LT(full.netSeverance, severance);
+    }
+}
+
+// In class V the tax can fall by a euro where the wage rises by one: under
+// full taxation that shows as a negative tax on the severance, while the
+// one-fifth rule takes the difference without its sign.
+TEST(CalcSeveranceEngine, FullTaxationKeepsTheSignInClassV) {
+    SeveranceInput in = With(Input(4, 19500, 1), 4, 0, true);
+    const SeveranceResult full = CalcSeverance(in);
+    EXPECT_LT(full.wageTax, 0.0);
+    EXPECT_EQ(full.netSeverance, 1 - full.wageTax - full.solidaritySurcharge);
+
+    in.fullTaxation = false;
+    in.severance = 5;
+    EXPECT_GE(CalcSeverance(in).wageTax, 0.0);
+}
+
+// ---------------------------------------------------------------------------
+// Church tax: without child allowances its base is the wage tax itself, so the
+// church tax is 8 % or 9 % of the wage tax on the severance; the wage tax and
+// the surcharge do not depend on church membership.
+
+struct ChurchCase {
+    std::string name;
+    int churchIndex;
+    double rate;
+};
+
+void PrintTo(const ChurchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChurchTax : public ::testing::TestWithParam<ChurchCase> {};
+
+TEST_P(ChurchTax, RateOfTheWageTax) {
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full taxation" : "one-fifth rule");
+        const SeveranceResult none = CalcSeverance(With(Input(3, 35000, 60000), 0, 0, full));
+        const SeveranceResult r =
+            CalcSeverance(With(Input(3, 35000, 60000), 0, GetParam().churchIndex, full));
+        EXPECT_EQ(none.churchTax, 0.0);
+        EXPECT_EQ(r.wageTax, none.wageTax);
+        EXPECT_EQ(r.solidaritySurcharge, none.solidaritySurcharge);
+        EXPECT_NEAR(r.churchTax, r.wageTax * GetParam().rate, 1e-6);
+        EXPECT_NEAR(r.netSeverance, none.netSeverance - r.churchTax, 1e-6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, ChurchTax,
+                         ::testing::Values(ChurchCase{"Percent8", 1, 0.08},
+                                           ChurchCase{"Percent9", 2, 0.09}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,159 @@
+// How the calculator reads years of service, the birth date and the selections.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "severance_reading.h"
+
+namespace {
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
+
+struct ServiceYearsCase {
+    std::string name;
+    std::string text;
+    int years;
+};
+
+void PrintTo(const ServiceYearsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReadServiceYearsTest : public ::testing::TestWithParam<ServiceYearsCase> {};
+
+TEST_P(ReadServiceYearsTest, WholeYears) {
+    EXPECT_EQ(ReadServiceYears(GetParam().text), GetParam().years) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadServiceYearsTest,
+                         ::testing::Values(ServiceYearsCase{"Empty", "", 0},
+                                           ServiceYearsCase{"Whole", "20", 20},
+                                           ServiceYearsCase{"HalfRoundsUp", "14.5", 15},
+                                           ServiceYearsCase{"CommaHalfRoundsUp", "14,5", 15},
+                                           ServiceYearsCase{"BelowHalf", "14,49", 14},
+                                           ServiceYearsCase{"NegativeHalf", "-2,5", -3},
+                                           ServiceYearsCase{"TrailingText", "12 Jahre", 12},
+                                           ServiceYearsCase{"NoNumber", "zwanzig", 0},
+                                           ServiceYearsCase{"IntMax", "2147483647", kIntMax},
+                                           ServiceYearsCase{"BeyondInt", "2147483648", kIntMax},
+                                           ServiceYearsCase{"Huge", "1e400", kIntMax},
+                                           ServiceYearsCase{"HugeNegative", "-1e400", kIntMin}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ClampToInt, HoldsEveryDoubleInRange) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        int expected;
+    };
+    for (const Case c :
+         {Case{3.0, 3}, Case{-3.0, -3}, Case{2147483647.0, kIntMax}, Case{2147483648.0, kIntMax},
+          Case{-2147483648.0, kIntMin}, Case{-2147483649.0, kIntMin}, Case{1e300, kIntMax},
+          Case{inf, kIntMax}, Case{-inf, kIntMin}, Case{std::nan(""), 0}}) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(ClampToInt(c.value), c.expected);
+    }
+}
+
+struct BirthCase {
+    std::string name;
+    std::string text;
+    std::optional<BirthDateParts> parts;
+};
+
+void PrintTo(const BirthCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SplitBirthDateTest : public ::testing::TestWithParam<BirthCase> {};
+
+TEST_P(SplitBirthDateTest, DayMonthYear) {
+    const BirthCase& c = GetParam();
+    const std::optional<BirthDateParts> parts = SplitBirthDate(c.text);
+    ASSERT_EQ(parts.has_value(), c.parts.has_value()) << '"' << c.text << '"';
+    if (!parts) return;
+    EXPECT_EQ(parts->day, c.parts->day);
+    EXPECT_EQ(parts->month, c.parts->month);
+    EXPECT_EQ(parts->year, c.parts->year);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SplitBirthDateTest,
+    ::testing::Values(BirthCase{"Plain", "20.05.1950", BirthDateParts{20, 5, 1950}},
+                      BirthCase{"Blanks", "  1 . 2 . 3 ", BirthDateParts{1, 2, 3}},
+                      BirthCase{"RunOfPoints", "1..2.3", BirthDateParts{1, 2, 3}},
+                      BirthCase{"LeadingPoint", ".1.2.3", BirthDateParts{1, 2, 3}},
+                      BirthCase{"TrailingPoint", "1.2.3.", BirthDateParts{1, 2, 3}},
+                      BirthCase{"FurtherPartsIgnored", "1.2.3.4", BirthDateParts{1, 2, 3}},
+                      BirthCase{"LeadingDigitsOnly", "1x.2y.1950z", BirthDateParts{1, 2, 1950}},
+                      BirthCase{"PartWithoutNumber", "xx.05.1950", BirthDateParts{0, 5, 1950}},
+                      BirthCase{"PartBeyondInt", "1.1.99999999999", BirthDateParts{1, 1, kIntMax}},
+                      BirthCase{"Empty", "", std::nullopt},
+                      BirthCase{"TwoParts", "1.1", std::nullopt},
+                      BirthCase{"TwoPartsWithRun", "1..3", std::nullopt},
+                      BirthCase{"OtherSeparator", "20/05/1950", std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ReadSeveranceInput, ReadsEveryEntry) {
+    SeveranceEntries entries;
+    entries.wage = "45000,5";
+    entries.allowances = "1.000,00";  // a point is a decimal mark: reads as 1
+    entries.severance = "20000.125";  // rounds to cents, the half away from zero
+    entries.serviceYears = "14.5";
+    entries.birthDate = "20.05.1950";
+    entries.yearIndex = 1;
+    entries.taxClassIndex = 2;
+    entries.churchIndex = 1;
+    entries.socialIndex = 0;
+    entries.fullTaxation = true;
+
+    const std::optional<SeveranceInput> in =
+        ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1}));
+    ASSERT_TRUE(in.has_value());
+    EXPECT_EQ(in->wage, 45000.5);
+    EXPECT_EQ(in->allowances, 1.0);
+    EXPECT_EQ(in->severance, 20000.13);
+    EXPECT_EQ(in->serviceYears, 15);
+    EXPECT_EQ(in->birthDay, 20);
+    EXPECT_EQ(in->birthMonth, 5);
+    EXPECT_EQ(in->birthYear, 1950);
+    EXPECT_EQ(in->today.year, 2005);
+    EXPECT_EQ(in->today.month, 7);
+    EXPECT_EQ(in->today.day, 1);
+    EXPECT_EQ(in->yearIndex, 1);
+    EXPECT_EQ(in->taxClassIndex, 2);
+    EXPECT_EQ(in->churchIndex, 1);
+    EXPECT_EQ(in->socialIndex, 0);
+    EXPECT_TRUE(in->fullTaxation);
+}
+
+TEST(ReadSeveranceInput, NoSelectionCountsAsTheFirstItem) {
+    SeveranceEntries entries;
+    entries.birthDate = "1.1.1960";
+    entries.yearIndex = -1;
+    entries.taxClassIndex = -1;
+    entries.churchIndex = -1;
+    entries.socialIndex = -1;
+    const std::optional<SeveranceInput> in =
+        ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1}));
+    ASSERT_TRUE(in.has_value());
+    EXPECT_EQ(in->yearIndex, 0);
+    EXPECT_EQ(in->taxClassIndex, 0);
+    EXPECT_EQ(in->churchIndex, 0);
+    EXPECT_EQ(in->socialIndex, 0);  // "Ja": liable to social insurance
+}
+
+TEST(ReadSeveranceInput, NothingWithoutACompleteBirthDate) {
+    SeveranceEntries entries;
+    entries.wage = "30000";
+    entries.severance = "20000";
+    entries.birthDate = "1.1";
+    EXPECT_FALSE(ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1})).has_value());
+}
+
+}  // namespace
