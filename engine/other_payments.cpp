@@ -108,11 +108,7 @@ void CSteuerBerechnung::MVMT_2004_2005() {
     LST2 = AnnualTaxInCents();
 
     Output.STV = (LST2 - LST1) * 5;
-    LST3 = LST3 - LST1;
-    if (LST3 < Output.STV) Output.STV = LST3;
-
-    Output.SOLZV = std::floor(Output.STV * 0.055);
-    Output.BKV = Input.R > 0 ? Output.STV : 0;
+    FinishPayForSeveralYears();
 }
 
 // 2006: capital payments of pensions for several years (VKAPA) are taxed together
@@ -169,6 +165,10 @@ void CSteuerBerechnung::MVMTFifth() {
         Output.STV = (LST2 - LST1) * 5;
     }
 
+    FinishPayForSeveralYears();
+}
+
+void CSteuerBerechnung::FinishPayForSeveralYears() {
     LST3 = LST3 - LST1;
     if (LST3 < Output.STV) Output.STV = LST3;
 

@@ -11,6 +11,8 @@
 //
 // Units: Input and Output in cents of the pay period; the annual working values
 // (ZRE4, ZTABFB, ZVE, ST, ...) in whole euro.
+struct ProgressiveTariff;
+
 class CSteuerBerechnung {
 public:
     CSteuerBerechnung() = default;
@@ -131,4 +133,11 @@ private:
     void RoundStepScratchToTableStep();
     // The tariff formula of Year.
     void Tariff();
+    // The tariff shape shared by 2004 and 2005/2006, with the year's constants.
+    void ProgressiveTariffTax(const ProgressiveTariff& tariff);
+    // The age relief: a share of the wage without pensions, capped per pay period.
+    void AgeRelief(double share, double annualCapInCents);
+    // The pay for several years' work is taxed at most as the whole payment; then
+    // its surcharge and church-tax base.
+    void FinishPayForSeveralYears();
 };

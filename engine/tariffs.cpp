@@ -28,41 +28,51 @@ void CSteuerBerechnung::UPTAB02() {
     ST = KZTAB * ST;
 }
 
-void CSteuerBerechnung::UPTAB04() {
-    double v;
-    if (X < 7665) {
-        ST = 0;
-        return;
-    } else if (X < 12740) {
-        Y = (X - 7664) * 0.0001;
-        RW = Y * 793.1 + 1600;
-        v = RW * Y;
-    } else if (X < 52152) {
-        Y = (X - 12739) * 0.0001;
-        RW = (Y * 265.785 + 2405) * Y;
-        v = RW + 1016;
-    } else {
-        v = X * 0.45 - 8845;
-    }
-    ST = std::floor(v);
-    ST = KZTAB * ST;
-}
+// The tariff from 2004 on: a zero zone, two progression zones whose marginal
+// rates rise linearly, and a linear top zone. Each bound is the first income of
+// the zone above it.
+struct ProgressiveTariff {
+    double firstZoneBound;
+    double secondZoneBound;
+    double topZoneBound;
+    double firstZoneOffset;   // Y = (X - offset) × 0.0001 in the first zone
+    double firstZoneSlope;    // RW = Y × slope + base; tax = RW × Y
+    double firstZoneBase;
+    double secondZoneOffset;  // Y = (X - offset) × 0.0001 in the second zone
+    double secondZoneSlope;   // RW = (Y × slope + base) × Y; tax = RW + start tax
+    double secondZoneBase;
+    double secondZoneStartTax;
+    double topRate;           // tax = X × rate - deduction
+    double topDeduction;
+};
 
-void CSteuerBerechnung::UPTAB05() {
+namespace {
+
+constexpr ProgressiveTariff kTariff2004{7665, 12740, 52152, 7664, 793.1, 1600, 12739, 265.785, 2405, 1016, 0.45, 8845};
+constexpr ProgressiveTariff kTariff2005{7665, 12740, 52152, 7664, 883.74, 1500, 12739, 228.74, 2397, 989, 0.42, 7914};
+
+}  // namespace
+
+void CSteuerBerechnung::UPTAB04() { ProgressiveTariffTax(kTariff2004); }
+
+// 2005 and 2006 share one tariff.
+void CSteuerBerechnung::UPTAB05() { ProgressiveTariffTax(kTariff2005); }
+
+void CSteuerBerechnung::ProgressiveTariffTax(const ProgressiveTariff& tariff) {
     double v;
-    if (X < 7665) {
+    if (X < tariff.firstZoneBound) {
         ST = 0;
         return;
-    } else if (X < 12740) {
-        Y = (X - 7664) * 0.0001;
-        RW = Y * 883.74 + 1500;
+    } else if (X < tariff.secondZoneBound) {
+        Y = (X - tariff.firstZoneOffset) * 0.0001;
+        RW = Y * tariff.firstZoneSlope + tariff.firstZoneBase;
         v = RW * Y;
-    } else if (X < 52152) {
-        Y = (X - 12739) * 0.0001;
-        RW = (Y * 228.74 + 2397) * Y;
-        v = RW + 989;
+    } else if (X < tariff.topZoneBound) {
+        Y = (X - tariff.secondZoneOffset) * 0.0001;
+        RW = (Y * tariff.secondZoneSlope + tariff.secondZoneBase) * Y;
+        v = RW + tariff.secondZoneStartTax;
     } else {
-        v = X * 0.42 - 7914;
+        v = X * tariff.topRate - tariff.topDeduction;
     }
     ST = std::floor(v);
     ST = KZTAB * ST;

@@ -27,11 +27,7 @@ void CSteuerBerechnung::MRE4_2002_2004() {
     if (!Input.ALTER1) {
         ALTE = 0;
     } else {
-        BMG = Input.RE4 - Input.VBEZ;
-        ALTE = Round0(BMG * 0.4);
-        AnnualAmount = 190800;
-        ToPeriod();
-        if (ALTE > PeriodAmountRounded) ALTE = PeriodAmountRounded;
+        AgeRelief(0.4, 190800);
     }
 
     PeriodZRE4VP = Input.RE4 - FVB - ALTE;
@@ -63,11 +59,7 @@ void CSteuerBerechnung::MRE4_2005() {
     if (!Input.ALTER1) {
         ALTE = 0;
     } else {
-        BMG = Input.RE4 - Input.VBEZ;
-        ALTE = Round0(BMG * 0.4);
-        AnnualAmount = 190000;
-        ToPeriod();
-        if (ALTE > PeriodAmountRounded) ALTE = PeriodAmountRounded;
+        AgeRelief(0.4, 190000);
     }
 }
 
@@ -107,12 +99,16 @@ void CSteuerBerechnung::MRE4_2006() {
         ALTE = 0;
     } else {
         K = RowOfYear(Input.AJAHR);
-        BMG = Input.RE4 - Input.VBEZ;
-        ALTE = Round0(BMG * TAB4[K]);
-        AnnualAmount = TAB5[K] * 100;
-        ToPeriod();
-        if (ALTE > PeriodAmountRounded) ALTE = PeriodAmountRounded;
+        AgeRelief(TAB4[K], TAB5[K] * 100);
     }
+}
+
+void CSteuerBerechnung::AgeRelief(double share, double annualCapInCents) {
+    BMG = Input.RE4 - Input.VBEZ;
+    ALTE = Round0(BMG * share);
+    AnnualAmount = annualCapInCents;
+    ToPeriod();
+    if (ALTE > PeriodAmountRounded) ALTE = PeriodAmountRounded;
 }
 
 // The pay-period wage bases of the other-payment flows, with the annual
