@@ -9,3 +9,10 @@ gtest_discover_tests(lohmira_engine_tool_tests)
 
 add_test(NAME lohmira_engine_tool_smoke
   COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/engine_tool_smoke.sh $<TARGET_FILE:lohmira-engine>)
+
+# The engine against reference cases, read through the tool's input format.
+add_executable(lohmira_engine_cases_tests ${CMAKE_CURRENT_LIST_DIR}/engine_cases_tests.cpp)
+target_link_libraries(lohmira_engine_cases_tests PRIVATE lohmira_engine_batch GTest::gtest_main)
+target_compile_definitions(lohmira_engine_cases_tests PRIVATE
+  LOHMIRA_ENGINE_CASES="${CMAKE_CURRENT_LIST_DIR}/data/engine_cases.jsonl")
+gtest_discover_tests(lohmira_engine_cases_tests)
