@@ -51,7 +51,22 @@ void CSteuerBerechnung::MSONST() {
     Output.BKS = Input.R > 0 ? Output.STS : 0;
 }
 
+// Pay for work of several years (VMT), from 2006 with the capital payments of
+// pensions (VKAPA), by the one-fifth rule: five times the tax on a fifth of the
+// payment, at most the tax on the whole payment.
 void CSteuerBerechnung::MVMT() {
+    const double payment = Year == 2006 ? Input.VMT + Input.VKAPA : Input.VMT;
+    if (!(payment > 0)) {
+        Output.STV = 0;
+        Output.SOLZV = 0;
+        Output.BKV = 0;
+        return;
+    }
+
+    // Every run is annual and includes the other payments.
+    Input.VBEZ = Input.VBS + Input.JVBEZ;
+    Input.LZZ = 1;
+    Input.RE4 = Input.JRE4 + Input.SONSTB;
     if (Year == 2006) {
         MVMT_2006();
     } else {
@@ -59,19 +74,7 @@ void CSteuerBerechnung::MVMT() {
     }
 }
 
-// Pay for work of several years (VMT) by the one-fifth rule: five times the tax on
-// a fifth of the payment, at most the tax on the whole payment.
 void CSteuerBerechnung::MVMT_2004_2005() {
-    if (!(Input.VMT > 0)) {
-        Output.STV = 0;
-        Output.SOLZV = 0;
-        Output.BKV = 0;
-        return;
-    }
-
-    Input.VBEZ = Input.VBS + Input.JVBEZ;
-    Input.LZZ = 1;
-    Input.RE4 = Input.JRE4 + Input.SONSTB;
     if (Year == 2004) {
         Input.WFUNDF = Input.JFREIB;
         Input.HINZUR = Input.JHINZU;
@@ -111,20 +114,8 @@ void CSteuerBerechnung::MVMT_2004_2005() {
     FinishPayForSeveralYears();
 }
 
-// 2006: capital payments of pensions for several years (VKAPA) are taxed together
-// with VMT by the one-fifth rule.
 void CSteuerBerechnung::MVMT_2006() {
-    if (!(Input.VMT + Input.VKAPA > 0)) {
-        Output.STV = 0;
-        Output.SOLZV = 0;
-        Output.BKV = 0;
-        return;
-    }
-
     // Without the payment.
-    Input.VBEZ = Input.VBS + Input.JVBEZ;
-    Input.LZZ = 1;
-    Input.RE4 = Input.JRE4 + Input.SONSTB;
     MRE4();
     MRE4ABZ();
     LST1 = AnnualTaxInCents();

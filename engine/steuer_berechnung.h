@@ -42,7 +42,7 @@ public:
     // Other payments and pay for work of several years.
     void MSONST();
     void MVMT();
-    void MVMT_2004_2005();
+    void MVMT_2004_2005();  // the year's flow, once MVMT has set the annual inputs
     void MVMT_2006();
     void MVMTFifth();
 
@@ -135,6 +135,8 @@ private:
     void Tariff();
     // The tariff shape shared by 2004 and 2005/2006, with the year's constants.
     void ProgressiveTariffTax(const ProgressiveTariff& tariff);
+    // From 2005: a share of the year's pension basis, capped, then the pay period's share.
+    void PensionAllowance(double annualBasis, double share, double annualCapInCents);
     // The age relief: a share of the wage without pensions, capped per pay period.
     void AgeRelief(double share, double annualCapInCents);
     // The pay for several years' work is taxed at most as the whole payment; then

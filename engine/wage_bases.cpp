@@ -49,11 +49,7 @@ void CSteuerBerechnung::MRE4_2005() {
             VBEZB = Input.VBEZM * 12 + Input.VBEZS;
             FVBZ = 900;
         }
-        FVB = Round0(VBEZB * 0.4);
-        if (FVB > 300000) FVB = 300000;
-        AnnualAmount = FVB;
-        ToPeriod();
-        FVB = PeriodAmountRounded;
+        PensionAllowance(VBEZB, 0.4, 300000);
     }
 
     if (!Input.ALTER1) {
@@ -88,11 +84,7 @@ void CSteuerBerechnung::MRE4_2006() {
             HFVB = TAB2[J] * 100;
             FVBZ = TAB3[J];
         }
-        FVB = Round0(VBEZB * TAB1[J]);
-        if (FVB > HFVB) FVB = HFVB;
-        AnnualAmount = FVB;
-        ToPeriod();
-        FVB = PeriodAmountRounded;
+        PensionAllowance(VBEZB, TAB1[J], HFVB);
     }
 
     if (!Input.ALTER1) {
@@ -101,6 +93,14 @@ void CSteuerBerechnung::MRE4_2006() {
         K = RowOfYear(Input.AJAHR);
         AgeRelief(TAB4[K], TAB5[K] * 100);
     }
+}
+
+void CSteuerBerechnung::PensionAllowance(double annualBasis, double share, double annualCapInCents) {
+    FVB = Round0(annualBasis * share);
+    if (FVB > annualCapInCents) FVB = annualCapInCents;
+    AnnualAmount = FVB;
+    ToPeriod();
+    FVB = PeriodAmountRounded;
 }
 
 void CSteuerBerechnung::AgeRelief(double share, double annualCapInCents) {
