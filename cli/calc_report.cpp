@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -163,14 +162,6 @@ std::string CompareLines(const SeveranceResult& fifth, const SeveranceResult& fu
          Shown(full.netSeverance, decimalSeparator)},
         {saving < 0 ? kCostLabel : kSavingLabel, Shown(std::fabs(saving), decimalSeparator)},
     });
-}
-
-std::string JsonNumber(double value) {
-    if (!std::isfinite(value)) return "null";
-    std::array<char, 32> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    if (error != std::errc{}) return "null";
-    return std::string(buffer.data(), end);
 }
 
 std::string JsonString(std::string_view text) {

@@ -6,6 +6,7 @@
 
 #include "calc_request.h"
 #include "clock.h"
+#include "json_number.h"
 #include "severance_calc.h"
 
 // Computing a request of lohmira-calc and writing its results.
@@ -34,10 +35,6 @@ std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator);
 
 // {"line": N, "error": "..."}, without a line end.
 std::string LineErrorJson(long line, std::string_view message);
-
-// A JSON number in the shortest form that reads back as the same double;
-// "null" for infinities and not-a-number, which JSON cannot hold.
-std::string JsonNumber(double value);
 
 // A JSON string: quotes, backslashes and control characters escaped, bytes that
 // are not UTF-8 replaced by U+FFFD.

@@ -6,7 +6,7 @@ add_library(lohmira_calc_tool STATIC
 )
 target_include_directories(lohmira_calc_tool PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(lohmira_calc_tool
-  PUBLIC lohmira_severance lohmira_text lohmira_platform
+  PUBLIC lohmira_severance lohmira_text lohmira_platform lohmira_cli_json
   PRIVATE nlohmann_json::nlohmann_json CLI11::CLI11)
 
 add_executable(lohmira-calc ${CMAKE_CURRENT_LIST_DIR}/calc_main.cpp)

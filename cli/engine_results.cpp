@@ -1,7 +1,6 @@
 #include "engine_results.h"
 
 #include <charconv>
-#include <cmath>
 #include <iterator>
 
 #include <nlohmann/json.hpp>
@@ -21,16 +20,6 @@ constexpr ResultField kResultFields[] = {
 };
 
 }  // namespace
-
-void AppendJsonNumber(std::string& out, double value) {
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
-    char digits[32];  // the longest shortest form, "-2.2250738585072014e-308", has 24 characters
-    const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
-    out.append(digits, written.ptr);
-}
 
 void AppendResultLine(std::string& out, const COutputParms& results) {
     const char* separator = "{\"";

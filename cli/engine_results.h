@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "json_number.h"
 #include "output_parms.h"
 
 // The text of lohmira-engine's output lines. Each function appends one line,
@@ -15,10 +16,6 @@ void AppendResultLine(std::string& out, const COutputParms& results);
 
 // {"line": N, "error": "..."}
 void AppendErrorLine(std::string& out, std::uint64_t lineNumber, std::string_view message);
-
-// The shortest decimal text that reads back as the same double (so 0.1 stays
-// "0.1", 1e20 becomes "1e+20"); null for NaN and infinities, which JSON lacks.
-void AppendJsonNumber(std::string& out, double value);
 
 // The text cut to at most maxBytes bytes plus "...", never inside a UTF-8 sequence:
 // error messages quote input, and a pasted megabyte should not come back whole.
