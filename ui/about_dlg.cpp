@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QAbstractButton>
 #include <QWidget>
 
 #include "dialog_units.h"

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 
 namespace {
@@ -11,6 +13,13 @@ namespace {
 bool IsSet(const char* value) { return value != nullptr && value[0] != '\0'; }
 
 QtMessageHandler g_previousHandler = nullptr;
+
+// What the window system said while starting, passed on once the start worked.
+struct HeldMessage {
+    QtMsgType type;
+    QString message;
+};
+QList<HeldMessage>* g_heldMessages = nullptr;
 
 // While the application objects start, a fatal message means that no window
 // system could be reached (a named display that does not answer): say so in the
@@ -21,10 +30,11 @@ void StartMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
         std::fflush(stderr);
         ::_exit(1);
     }
-    // The window system's own complaint about the display comes before the fatal
-    // message; it only repeats what the program's line says.
-    if (message.contains(QLatin1String("could not connect to display"))) return;
-    if (g_previousHandler != nullptr) g_previousHandler(type, context, message);
+    // The window system's complaints about the display come before the fatal
+    // message and only repeat what the program's one line says: hold them back
+    // until the start has worked.
+    (void)context;
+    if (g_heldMessages != nullptr) g_heldMessages->append({type, message});
 }
 
 }  // namespace
@@ -35,9 +45,20 @@ bool DisplayNamed(const char* display, const char* waylandDisplay, const char* q
 
 void ReportMissingDisplayOnStart(bool starting) {
     if (starting) {
+        g_heldMessages = new QList<HeldMessage>;
         g_previousHandler = qInstallMessageHandler(StartMessageHandler);
-    } else {
-        qInstallMessageHandler(g_previousHandler);
-        g_previousHandler = nullptr;
+        return;
+    }
+    qInstallMessageHandler(g_previousHandler);
+    g_previousHandler = nullptr;
+    const QList<HeldMessage> held = *g_heldMessages;
+    delete g_heldMessages;
+    g_heldMessages = nullptr;
+    for (const HeldMessage& message : held) {
+        switch (message.type) {
+        case QtDebugMsg: qDebug("%s", qPrintable(message.message)); break;
+        case QtInfoMsg: qInfo("%s", qPrintable(message.message)); break;
+        default: qWarning("%s", qPrintable(message.message)); break;
+        }
     }
 }

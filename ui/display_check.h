@@ -7,7 +7,7 @@ bool DisplayNamed(const char* display, const char* waylandDisplay, const char* q
 
 // The one line the program writes when it finds no display.
 inline constexpr const char* kNoDisplayMessage =
-    "lohmira: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+    "lohmira: no display to open the window on; "
     "lohmira-calc computes without one, for example: "
     "lohmira-calc --compare --wage 45000 --severance 30000 --service-years 10 --birth 01.01.1960";
 

@@ -40,8 +40,8 @@ bool CLohmiraApp::InitInstance() {
     CLohmiraDlg dlg(ProgramServices());
     m_pMainWnd = &dlg;
 
-    TerminationSignals signals;
-    QObject::connect(&signals, &TerminationSignals::Received, &dlg, [&dlg] { CloseAllDialogs(dlg); });
+    TerminationSignals endingSignals;
+    QObject::connect(&endingSignals, &TerminationSignals::Received, &dlg, [&dlg] { CloseAllDialogs(dlg); });
     if (!m_options.screenshotPath.isEmpty()) ScheduleScreenshot(dlg);
 
     dlg.DoModal();

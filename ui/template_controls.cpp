@@ -61,7 +61,15 @@ QLineEdit* CreateEdit(QWidget* parent, const ControlTemplate& control, const Dia
 
 }  // namespace
 
-QIcon ApplicationIcon() { return QIcon(QStringLiteral(":/lohmira/lohmira.png")); }
+// The icon is compiled into this static library; its resources must be
+// registered by name before first use.
+static void RegisterResources() { Q_INIT_RESOURCE(lohmira); }
+
+QIcon ApplicationIcon() {
+    static const bool registered = (RegisterResources(), true);
+    (void)registered;
+    return QIcon(QStringLiteral(":/lohmira/lohmira.png"));
+}
 
 QWidget* CreateTemplateControl(QWidget* parent, const ControlTemplate& control, const DialogUnits& units) {
     QWidget* widget = nullptr;

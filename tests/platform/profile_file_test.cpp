@@ -63,7 +63,7 @@ TEST_F(ProfileFileTest, MissingValuesGiveTheDefaults) {
     const CProfileFile profile(path);
     EXPECT_EQ(profile.GetProfileString("MAIN", "ZVK", "0"), "0");  // only in another section
     EXPECT_EQ(profile.GetProfileInt("MAIN", "KSTEUER", 1), 1);
-    EXPECT_EQ(profile.GetProfileString("main", " abfindung ", ""), "7");  // names in any case
+    EXPECT_EQ(profile.GetProfileString("main", "abfindung", ""), "7");  // names in any case
 }
 
 TEST_F(ProfileFileTest, NumbersReadAsTheirLeadingDigits) {

@@ -256,8 +256,8 @@ private slots:
         QFETCH(int, way);
         auto dlg = StartDialog();
         QVERIFY(dlg);
-        TerminationSignals signals;
-        connect(&signals, &TerminationSignals::Received, dlg.get(), [&dlg] { CloseAllDialogs(*dlg); });
+        TerminationSignals endingSignals;
+        connect(&endingSignals, &TerminationSignals::Received, dlg.get(), [&dlg] { CloseAllDialogs(*dlg); });
         const std::pair<int, QString> texts[] = {{IDC_BRUTTOLOHN, "45.000,50"},
                                                  {IDC_ABFINDUNG, "1.234,5"},
                                                  {IDC_GEBURTSDATUM, "01.02.1960"},
