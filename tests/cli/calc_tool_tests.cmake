@@ -5,7 +5,7 @@ find_package(nlohmann_json 3 REQUIRED)
 add_executable(lohmira_calc_tool_tests ${CMAKE_CURRENT_LIST_DIR}/calc_tool_test.cpp)
 target_link_libraries(lohmira_calc_tool_tests
   PRIVATE lohmira_calc_tool nlohmann_json::nlohmann_json GTest::gtest_main)
-gtest_discover_tests(lohmira_calc_tool_tests TEST_PREFIX "calc_tool.")
+gtest_discover_tests(lohmira_calc_tool_tests TEST_PREFIX "calc_tool." NO_PRETTY_VALUES)
 
 add_test(NAME lohmira_calc_bad_option
   COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:lohmira-calc> -DEXPECT_STATUS=2
