@@ -1,6 +1,7 @@
 # lohmira-calc: option and JSON handling in a library the tests link, a thin main.
 add_library(lohmira_calc_tool STATIC
   ${CMAKE_CURRENT_LIST_DIR}/calc_request.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/calc_notes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/calc_report.cpp
   ${CMAKE_CURRENT_LIST_DIR}/calc_tool.cpp
 )
