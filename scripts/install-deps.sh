@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev
   locales
   clang libclang-rt-14-dev
+  ccache
 )
 
 missing=()
