@@ -9,6 +9,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "calc_notes.h"
 #include "calc_report.h"
 #include "calc_request.h"
 
@@ -93,12 +94,17 @@ std::string ComputeLine(const std::string& line, const CalcOptionTexts& defaults
         }
         texts[key] = text;
     }
-    CalcReading reading = ReadCalcOptions(texts, OptionSpelling::JsonKey);
-    warnings = std::move(reading.warnings);
+    const CalcReading reading = ReadCalcOptions(texts, OptionSpelling::JsonKey);
     if (!reading.request) throw std::runtime_error(reading.error);
-    const std::optional<CalcOutcome> outcome = ComputeRequest(*reading.request, clock);
-    if (!outcome) throw std::runtime_error("birth needs day, month and year");
-    return OutcomeJson(*outcome, decimalSeparator);
+    const SeveranceReading read = ReadRequest(*reading.request, clock);
+    for (const ReadingNote& note : read.notes) {
+        warnings.push_back(DescribeNote(note, OptionSpelling::JsonKey));
+    }
+    if (!read.input) {
+        throw std::runtime_error(
+            IncompleteBirthDate(reading.request->entries.birthDate, OptionSpelling::JsonKey));
+    }
+    return OutcomeJson(CalcOutcome{*read.input, CalcSeverance(*read.input)}, decimalSeparator);
 }
 
 int RunJsonLines(std::istream& in, std::ostream& out, std::ostream& err,
@@ -188,25 +194,30 @@ int RunCalcTool(const std::vector<std::string>& args, std::istream& in, std::ost
         // The lines are read with the command line's options as defaults; they warn for themselves.
         return RunJsonLines(in, out, err, texts, clock, decimalSeparator);
     }
-    WriteWarnings(err, reading.warnings, "");
+    const SeveranceReading read = ReadRequest(*reading.request, clock);
+    for (const ReadingNote& note : read.notes) {
+        WriteWarnings(err, {DescribeNote(note, OptionSpelling::CommandLine)}, "");
+    }
+    if (!read.input) {
+        err << kProgram << ": "
+            << IncompleteBirthDate(reading.request->entries.birthDate, OptionSpelling::CommandLine)
+            << '\n';
+        return kExitUsage;
+    }
 
     if (compare) {
-        CalcRequest fifth = *reading.request;
-        fifth.entries.fullTaxation = false;
-        CalcRequest full = *reading.request;
-        full.entries.fullTaxation = true;
-        const std::optional<CalcOutcome> a = ComputeRequest(fifth, clock);
-        const std::optional<CalcOutcome> b = ComputeRequest(full, clock);
-        if (!a || !b) return kExitUsage;
-        out << CompareLines(a->result, b->result, decimalSeparator);
+        SeveranceInput fifth = *read.input;
+        fifth.fullTaxation = false;
+        SeveranceInput full = *read.input;
+        full.fullTaxation = true;
+        out << CompareLines(CalcSeverance(fifth), CalcSeverance(full), decimalSeparator);
         return 0;
     }
-    const std::optional<CalcOutcome> outcome = ComputeRequest(*reading.request, clock);
-    if (!outcome) return kExitUsage;
+    const CalcOutcome outcome{*read.input, CalcSeverance(*read.input)};
     if (json) {
-        out << OutcomeJson(*outcome, decimalSeparator) << '\n';
+        out << OutcomeJson(outcome, decimalSeparator) << '\n';
     } else {
-        out << ResultLines(outcome->result, decimalSeparator);
+        out << ResultLines(outcome.result, decimalSeparator);
     }
     return 0;
 }
