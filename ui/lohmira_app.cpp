@@ -13,18 +13,6 @@
 #include "profile_file.h"
 #include "termination_signals.h"
 
-namespace {
-
-LohmiraDlgServices ProgramServices() {
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    LohmiraDlgServices services;
-    services.programDir = program.absolutePath().toStdString() + "/";
-    services.profilePath = UserProfilePath(program.completeBaseName().toStdString());
-    return services;
-}
-
-}  // namespace
-
 void CloseAllDialogs(CLohmiraDlg& dlg) {
     QWidget* previous = nullptr;
     while (QWidget* modal = QApplication::activeModalWidget()) {

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -16,6 +17,8 @@
 #include <QWindow>
 
 #include "about_dlg.h"
+#include "program_env.h"
+#include "web_link_ctrl.h"
 #include "dialog_units.h"
 #include "input_changed.h"
 #include "link_config.h"
@@ -42,6 +45,13 @@ Widget* Control(const std::unordered_map<int, QWidget*>& controls, int controlId
 
 }  // namespace
 
+LohmiraDlgServices ProgramServices() {
+    LohmiraDlgServices services;
+    services.programDir = CProgramEnv().m_strProgramDir;
+    services.profilePath = UserProfilePath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString());
+    return services;
+}
+
 CLohmiraDlg::CLohmiraDlg(LohmiraDlgServices services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -64,12 +74,17 @@ void CLohmiraDlg::CreateControls() {
     const DialogUnits units(font());
     for (const ControlTemplate& control : MainDialogTemplate()) {
         QWidget* widget = CreateTemplateControl(this, control, units);
-        if (widget == nullptr) {
-            // Placeholders until the link control and the picture strip take these places.
-            auto* label = new QLabel(this);
-            label->setText(control.kind == ControlKind::BannerStrip ? QString::fromUtf8(control.text) : QString());
+        if (control.kind == ControlKind::Link) {
+            auto* link = new CWebLinkCtrl(this);
+            link->SetDlgCtrlID(control.id);
+            link->SetLinkOpener(m_services.opener);
+            widget = link;
+            PlaceTemplateControl(widget, control, units);
+        } else if (widget == nullptr) {
+            // A plain frame with its template text until the picture strip takes this place.
+            auto* label = new QLabel(QString::fromUtf8(control.text), this);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            if (control.kind == ControlKind::BannerStrip) label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+            label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
             widget = label;
             PlaceTemplateControl(widget, control, units);
         }
@@ -98,9 +113,9 @@ void CLohmiraDlg::DoDataExchange() {
     m_editNetto = Control<QLineEdit>(m_controls, IDC_NETTO);
     m_editLohnsteuer = Control<QLineEdit>(m_controls, IDC_LOHNSTEUER);
     m_editBrutto = Control<QLineEdit>(m_controls, IDC_BRUTTOLOHN);
-    m_linkHomepage = Control<QLabel>(m_controls, IDC_LINK_HOMEPAGE);
-    m_linkPartner = Control<QLabel>(m_controls, IDC_LINK_PARTNER);
-    m_linkMaker = Control<QLabel>(m_controls, IDC_LINK_MAKER);
+    m_linkHomepage = Control<CWebLinkCtrl>(m_controls, IDC_LINK_HOMEPAGE);
+    m_linkPartner = Control<CWebLinkCtrl>(m_controls, IDC_LINK_PARTNER);
+    m_linkMaker = Control<CWebLinkCtrl>(m_controls, IDC_LINK_MAKER);
 }
 
 void CLohmiraDlg::CreateWindowMenu() {
@@ -145,15 +160,22 @@ int CLohmiraDlg::DoModal() {
 }
 
 bool CLohmiraDlg::OnInitDialog() {
-    m_linkHomepage->setText(QString::fromUtf8(kHomepageText));
-    m_linkHomepage->setToolTip(QString::fromUtf8(kHomepageToolTip));
-    m_linkPartner->setText(QString::fromUtf8(kPartnerText));
-    m_linkPartner->setToolTip(QString::fromUtf8(kPartnerToolTip));
-    m_linkMaker->setText(QString::fromUtf8(kMakerText));
-    m_linkMaker->setToolTip(QString::fromUtf8(kMakerToolTip));
+    const struct {
+        CWebLinkCtrl* link;
+        const char* text;
+        const char* url;
+        const char* toolTip;
+    } links[] = {{m_linkHomepage, kHomepageText, kHomepageUrl, kHomepageToolTip},
+                 {m_linkPartner, kPartnerText, kPartnerUrl, kPartnerToolTip},
+                 {m_linkMaker, kMakerText, kMakerUrl, kMakerToolTip}};
+    for (const auto& [link, text, url, toolTip] : links) {
+        link->SetLinkText(text);
+        link->SetLinkURL(url);
+        link->SetToolTipText(toolTip);
+    }
 
     const std::string firstBannerPath = m_services.programDir + kFirstBannerFile;
-    if (!QFileInfo::exists(QString::fromStdString(firstBannerPath))) {
+    if (!FileExists(firstBannerPath.c_str())) {
         CMessageBox::Critical(this, QStringLiteral("Fehler"),
                               QStringLiteral("Die Datei\n\n'%1'\n\nkonnte nicht gefunden werden!")
                                   .arg(QString::fromStdString(firstBannerPath)));

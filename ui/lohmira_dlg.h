@@ -17,7 +17,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QWidget;
-class CBannerToolTip;
+class CWebLinkCtrl;
+class LinkOpener;
 
 // Where the calculator finds what lies outside it: the folder of its data
 // files, the profile that keeps the last inputs, and today's date.
@@ -25,7 +26,12 @@ struct LohmiraDlgServices {
     std::string programDir;   // ends in "/"; holds "berechnung1.dat", the pictures and the banner list
     std::string profilePath;  // the profile file
     const IClock* clock = nullptr;  // null: the system clock
+    LinkOpener* opener = nullptr;   // hands web addresses to the browser; null: the desktop's
 };
+
+// The services of the installed program: its own folder, the user's profile, the
+// system clock and the desktop's browser.
+LohmiraDlgServices ProgramServices();
 
 // The calculator's window: the severance inputs, the four results, the links,
 // the banner strip and the window menu with the About box.
@@ -109,9 +115,9 @@ private:
     QLineEdit* m_editNetto = nullptr;
     QLineEdit* m_editLohnsteuer = nullptr;
     QLineEdit* m_editBrutto = nullptr;
-    QLabel* m_linkHomepage = nullptr;
-    QLabel* m_linkPartner = nullptr;
-    QLabel* m_linkMaker = nullptr;
+    CWebLinkCtrl* m_linkHomepage = nullptr;
+    CWebLinkCtrl* m_linkPartner = nullptr;
+    CWebLinkCtrl* m_linkMaker = nullptr;
     QWidget* m_iconStatic = nullptr;
 
     QRect m_rcBanner;  // the banner strip in the dialog's coordinates

@@ -27,6 +27,7 @@
 
 #include "calc_tool.h"
 #include "clock.h"
+#include "link_config.h"
 #include "lohmira_app.h"
 #include "lohmira_dlg.h"
 #include "lohmira_dlg_template.h"
@@ -34,6 +35,7 @@
 #include "persisted_inputs.h"
 #include "profile_file.h"
 #include "termination_signals.h"
+#include "web_link_ctrl.h"
 
 namespace {
 
@@ -327,6 +329,42 @@ private slots:
         QCOMPARE(CMessageBox::ShownMessages(), QStringList{expected});
         QCOMPARE(m_clock.calls, 0);
         QCOMPARE(FileContents(ProfilePath()), stored);
+    }
+
+    void tabOrderAndFocusAtStart() {
+        auto dlg = StartDialog();
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        // The control a focused widget belongs to (an editable list's text field
+        // belongs to its list).
+        const auto focusedControl = [] {
+            QWidget* widget = QApplication::focusWidget();
+            while (widget != nullptr && widget->objectName().toInt() == 0) widget = widget->parentWidget();
+            return widget == nullptr ? 0 : widget->objectName().toInt();
+        };
+        QList<int> order{focusedControl()};
+        for (int i = 0; i < 15; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << focusedControl();
+        }
+        // The methods and the maker's link are reached with the mouse only; the
+        // hidden partner link not at all.
+        const QList<int> expected{IDC_LINK_HOMEPAGE, IDC_JAHR,         IDC_BRUTTOLOHN, IDC_ABFINDUNG,
+                                  IDC_FIRMA_SEIT,    IDC_STEUERKLASSE, IDC_KIRCHENSTEUER, IDC_SOZIALPFLICHTIG,
+                                  IDC_GEBURTSDATUM,  IDC_VERLUST,      IDOK,           IDC_LOHNSTEUER,
+                                  IDC_NETTO,         IDC_SOLI,         IDC_KIRCHENSTEUER_BETRAG, IDC_LINK_HOMEPAGE};
+        QCOMPARE(order, expected);
+    }
+
+    void thePartnerLinkIsConfiguredButHidden() {
+        auto dlg = StartDialog();
+        const auto* partner = qobject_cast<CWebLinkCtrl*>(dlg->GetDlgItem(IDC_LINK_PARTNER));
+        QVERIFY(partner != nullptr);
+        QCOMPARE(partner->m_strURL, std::string(kPartnerUrl));
+        QVERIFY(!partner->isVisible());
+        const auto* homepage = qobject_cast<CWebLinkCtrl*>(dlg->GetDlgItem(IDC_LINK_HOMEPAGE));
+        QCOMPARE(homepage->m_strToolTip, std::string("Fiskalo's Homepage"));
+        QVERIFY(homepage->isVisible());
     }
 
     void theAboutBoxOpensFromTheWindowMenu() {
