@@ -9,7 +9,10 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "calc_explain.h"
+#include "calc_help.h"
 #include "calc_notes.h"
+#include "calc_options.h"
 #include "calc_report.h"
 #include "calc_request.h"
 
@@ -18,28 +21,6 @@ namespace {
 constexpr const char* kProgram = "lohmira-calc";
 constexpr int kExitUsage = 2;
 constexpr int kExitBadLines = 1;
-
-struct OptionHelp {
-    const char* name;
-    const char* value;
-    const char* help;
-};
-
-// In the order of CalcOptionNames().
-const OptionHelp kOptionHelp[] = {
-    {"year", "YYYY", "year of calculation: 2002, 2003, 2004, 2005 or 2006 (default 2006)"},
-    {"wage", "EUR", "annual gross wage in EUR, as typed in the dialog: \"45000,50\" (default 0)"},
-    {"severance", "EUR", "gross severance in EUR (default 0)"},
-    {"service_years", "YEARS", "years of service with the employer (default none)"},
-    {"tax_class", "CLASS", "tax class I, II, III, IV, V or VI (default I)"},
-    {"church", "RATE", "church tax: none, 8 or 9 (also keine, 8%, 9%; default none)"},
-    {"social_insurance", "YES|NO",
-     "liable to social insurance: yes or no (also ja, nein; default no)"},
-    {"birth", "TT.MM.JJJJ", "birth date TT.MM.JJJJ (needed)"},
-    {"allowances", "EUR", "further allowances and losses in EUR (default none)"},
-    {"method", "fifth|full", "fifth (one-fifth rule) or full (full taxation) (default fifth)"},
-    {"today", "YYYY-MM-DD", "the date of calculation YYYY-MM-DD (default: today's local date)"},
-};
 
 void WriteWarnings(std::ostream& err, const std::vector<std::string>& warnings,
                    const std::string& prefix) {
@@ -77,7 +58,7 @@ std::string JsonErrorMessage(const nlohmann::json::exception& e) {
 
 // One line of --jsonl: its object's keys over the command line's options.
 std::string ComputeLine(const std::string& line, const CalcOptionTexts& defaults,
-                        const IClock& clock, char decimalSeparator,
+                        const IClock& clock, char decimalSeparator, bool explain,
                         std::vector<std::string>& warnings) {
     nlohmann::json object;
     try {
@@ -104,11 +85,13 @@ std::string ComputeLine(const std::string& line, const CalcOptionTexts& defaults
         throw std::runtime_error(
             IncompleteBirthDate(reading.request->entries.birthDate, OptionSpelling::JsonKey));
     }
-    return OutcomeJson(CalcOutcome{*read.input, CalcSeverance(*read.input)}, decimalSeparator);
+    return OutcomeJson(CalcOutcome{*read.input, CalcSeverance(*read.input)}, decimalSeparator,
+                       explain);
 }
 
 int RunJsonLines(std::istream& in, std::ostream& out, std::ostream& err,
-                 const CalcOptionTexts& defaults, const IClock& clock, char decimalSeparator) {
+                 const CalcOptionTexts& defaults, const IClock& clock, char decimalSeparator,
+                 bool explain) {
     int status = 0;
     long number = 0;
     std::string line;
@@ -120,7 +103,7 @@ int RunJsonLines(std::istream& in, std::ostream& out, std::ostream& err,
         }
         std::vector<std::string> warnings;
         try {
-            out << ComputeLine(line, defaults, clock, decimalSeparator, warnings) << '\n';
+            out << ComputeLine(line, defaults, clock, decimalSeparator, explain, warnings) << '\n';
         } catch (const std::exception& e) {
             out << LineErrorJson(number, e.what()) << '\n';
             status = kExitBadLines;
@@ -134,46 +117,34 @@ int RunJsonLines(std::istream& in, std::ostream& out, std::ostream& err,
 
 int RunCalcTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                 std::ostream& err, const IClock& clock, char decimalSeparator) {
-    CLI::App app{
-        "Wage tax, solidarity surcharge and church tax on a severance payment (2002 to 2006), "
-        "and the net severance, as the calculator's dialog computes them.",
-        kProgram};
-    app.get_formatter()->column_width(34);
-    app.footer(
-        "Amounts are read as the dialog reads them: a comma or a point is the decimal mark, "
-        "so write 45000,50 or 45000.50; in 45.000,50 only 45.000 counts (a warning says so).\n"
-        "Exit status: 0 done, 1 some --jsonl lines could not be computed, 2 wrong command line.");
-
+    CLI::App app{"", kProgram};
     std::map<std::string, std::string> given;
     std::map<std::string, CLI::Option*> options;
-    for (const OptionHelp& option : kOptionHelp) {
+    std::map<std::string, bool> flags;
+    for (const CalcOption& option : CalcOptions()) {
+        const std::string name(option.name);
+        const std::string spelled = SpellOption(name, OptionSpelling::CommandLine);
+        if (option.kind == CalcOptionKind::Flag) {
+            options[name] = app.add_flag(spelled, flags[name]);
+            continue;
+        }
         // An option given twice takes its last value, so a script can override a default.
-        options[option.name] = app.add_option(SpellOption(option.name, OptionSpelling::CommandLine),
-                                              given[option.name], option.help)
-                                   ->type_name(option.value)
-                                   ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        options[name] = app.add_option(spelled, given[name])
+                            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
-    bool compare = false;
-    bool json = false;
-    bool jsonLines = false;
-    CLI::Option* compareFlag = app.add_flag(
-        "--compare", compare, "both methods side by side, and what the one-fifth rule saves");
-    CLI::Option* jsonFlag =
-        app.add_flag("--json", json, "the inputs as read and the results as one JSON object");
-    CLI::Option* jsonLinesFlag = app.add_flag(
-        "--jsonl", jsonLines,
-        "read one JSON object per line from standard input, keys as the options without dashes "
-        "(service_years, tax_class, ...); options given here stand for keys a line leaves out; "
-        "writes one --json object per line");
-    compareFlag->excludes(jsonFlag);
-    compareFlag->excludes(jsonLinesFlag);
-    jsonFlag->excludes(jsonLinesFlag);
+    options["compare"]->excludes(options["json"]);
+    options["compare"]->excludes(options["jsonl"]);
+    options["json"]->excludes(options["jsonl"]);
+    const bool& compare = flags["compare"];
+    const bool& explain = flags["explain"];
+    const bool& json = flags["json"];
+    const bool& jsonLines = flags["jsonl"];
 
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
-        out << app.help();
+        out << CalcToolHelp();
         return 0;
     } catch (const CLI::ParseError& e) {
         err << kProgram << ": " << e.what() << "\nRun " << kProgram << " --help for the options.\n";
@@ -182,7 +153,7 @@ int RunCalcTool(const std::vector<std::string>& args, std::istream& in, std::ost
 
     CalcOptionTexts texts;
     for (const auto& [name, option] : options) {
-        if (option->count() > 0) texts[name] = given[name];
+        if (option->count() > 0 && flags.count(name) == 0) texts[name] = given[name];
     }
 
     CalcReading reading = ReadCalcOptions(texts, OptionSpelling::CommandLine, !jsonLines);
@@ -192,7 +163,7 @@ int RunCalcTool(const std::vector<std::string>& args, std::istream& in, std::ost
     }
     if (jsonLines) {
         // The lines are read with the command line's options as defaults; they warn for themselves.
-        return RunJsonLines(in, out, err, texts, clock, decimalSeparator);
+        return RunJsonLines(in, out, err, texts, clock, decimalSeparator, explain);
     }
     const SeveranceReading read = ReadRequest(*reading.request, clock);
     for (const ReadingNote& note : read.notes) {
@@ -210,13 +181,20 @@ int RunCalcTool(const std::vector<std::string>& args, std::istream& in, std::ost
         fifth.fullTaxation = false;
         SeveranceInput full = *read.input;
         full.fullTaxation = true;
-        out << CompareLines(CalcSeverance(fifth), CalcSeverance(full), decimalSeparator);
+        const SeveranceResult onFifth = CalcSeverance(fifth);
+        const SeveranceResult onFull = CalcSeverance(full);
+        if (explain) {
+            out << ExplainLines(fifth, onFifth, decimalSeparator) << '\n'
+                << ExplainLines(full, onFull, decimalSeparator) << '\n';
+        }
+        out << CompareLines(onFifth, onFull, decimalSeparator);
         return 0;
     }
     const CalcOutcome outcome{*read.input, CalcSeverance(*read.input)};
     if (json) {
-        out << OutcomeJson(outcome, decimalSeparator) << '\n';
+        out << OutcomeJson(outcome, decimalSeparator, explain) << '\n';
     } else {
+        if (explain) out << ExplainLines(outcome.input, outcome.result, decimalSeparator) << '\n';
         out << ResultLines(outcome.result, decimalSeparator);
     }
     return 0;
