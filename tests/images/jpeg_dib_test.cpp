@@ -1,6 +1,7 @@
 #include "jpeg_dib.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,58 @@ TEST(LoadJpegDib, ColourPictureGives24BitRowsBottomUpInBlueGreenRed) {
     const _TDIB dib(std::move(block));
     EXPECT_FALSE(dib.IsEmpty());
     EXPECT_EQ(dib.m_pPalette, nullptr);
+}
+
+// The decoder's own rows, top row first, with its untouched default output
+// (red, green, blue for colour pictures).
+std::vector<std::vector<JSAMPLE>> DecodersRows(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    jpeg_decompress_struct decoder{};
+    jpeg_error_mgr errors;
+    decoder.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&decoder);
+    jpeg_stdio_src(&decoder, file);
+    jpeg_read_header(&decoder, TRUE);
+    jpeg_start_decompress(&decoder);
+    std::vector<std::vector<JSAMPLE>> rows;
+    while (decoder.output_scanline < decoder.output_height) {
+        rows.emplace_back(decoder.output_width * decoder.output_components);
+        JSAMPROW row = rows.back().data();
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
+    std::fclose(file);
+    return rows;
+}
+
+// Every sample of every row, compared with what the decoder gives: row order
+// reversed, colour pixels stored blue, green, red, grey samples as they are.
+TEST(LoadJpegDib, BlockHoldsTheDecodersRowsBottomUp) {
+    for (const char* name : {"colour-79x550.jpg", "grey-79x550.jpg", "truncated.jpg"}) {
+        SCOPED_TRACE(name);
+        const std::string path = kData + "/" + name;
+        testing::internal::CaptureStderr();  // the truncated file's warning
+        const auto expected = DecodersRows(path);
+        MemoryBlock block = LoadJpegDib(path.c_str());
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(block);
+        const BitmapInfoHeader header = ReadInfoHeader(block.Data());
+        const int components = header.bitCount / 8;
+        const std::size_t rowBytes = *DibRowBytes(header.width, header.bitCount);
+        const std::uint8_t* rows = block.Data() + 40 + 4 * header.clrUsed;
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>(header.height));
+        for (int n = 0; n < header.height; ++n) {
+            const std::uint8_t* stored = rows + rowBytes * static_cast<std::size_t>(header.height - 1 - n);
+            for (int x = 0; x < header.width; ++x) {
+                for (int c = 0; c < components; ++c) {
+                    const int source = components == 3 ? 2 - c : c;
+                    ASSERT_EQ(stored[components * x + c], expected[n][components * x + source])
+                        << "picture row " << n << ", pixel " << x << ", byte " << c;
+                }
+            }
+        }
+    }
 }
 
 TEST(LoadJpegDib, GreyPictureGives8BitRowsWithAGreyRamp) {
