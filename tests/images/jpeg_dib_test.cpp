@@ -13,6 +13,7 @@
 
 #include "dib.h"
 #include "dib_header.h"
+#include "libjpeg_rows.h"
 
 namespace {
 
@@ -58,26 +59,12 @@ TEST(LoadJpegDib, ColourPictureGives24BitRowsBottomUpInBlueGreenRed) {
     EXPECT_EQ(dib.m_pPalette, nullptr);
 }
 
-// The decoder's own rows, top row first, with its untouched default output
-// (red, green, blue for colour pictures).
+// The decoder's own rows, top row first.
 std::vector<std::vector<JSAMPLE>> DecodersRows(const std::string& path) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    jpeg_decompress_struct decoder{};
-    jpeg_error_mgr errors;
-    decoder.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&decoder);
-    jpeg_stdio_src(&decoder, file);
-    jpeg_read_header(&decoder, TRUE);
-    jpeg_start_decompress(&decoder);
     std::vector<std::vector<JSAMPLE>> rows;
-    while (decoder.output_scanline < decoder.output_height) {
-        rows.emplace_back(decoder.output_width * decoder.output_components);
-        JSAMPROW row = rows.back().data();
-        jpeg_read_scanlines(&decoder, &row, 1);
-    }
-    jpeg_finish_decompress(&decoder);
-    jpeg_destroy_decompress(&decoder);
-    std::fclose(file);
+    DecodeWithLibjpegDefaults(path.c_str(), [&rows](const JSAMPLE* row, JDIMENSION samples) {
+        rows.emplace_back(row, row + samples);
+    });
     return rows;
 }
 
