@@ -6,6 +6,7 @@
 
 #include "amount_text.h"
 #include "c_number_reading.h"
+#include "json_string.h"
 #include "string_tokenizer.h"
 #include "white_space.h"
 
@@ -35,8 +36,10 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
            });
 }
 
+// Input as messages and warnings quote it: shortened, so a pasted megabyte
+// does not come back whole, with control characters escaped.
 std::string Quoted(const std::string& text) {
-    return '"' + text + '"';
+    return QuotedInput(text);
 }
 
 // Position of `text` in the list, or empty.

@@ -1,22 +1,19 @@
 #include "calc_tool.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <cstdint>
-#include <istream>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
-#include <stdexcept>
 
+#include "calc_lines.h"
 #include "calc_report.h"
 #include "calc_request.h"
+#include "exit_status.h"
 
 namespace {
 
 constexpr const char* kProgram = "lohmira-calc";
-constexpr int kExitUsage = 2;
-constexpr int kExitBadLines = 1;
+constexpr int kExitUsage = kExitFailure;
 
 struct OptionHelp {
     const char* name;
@@ -47,86 +44,33 @@ void WriteWarnings(std::ostream& err, const std::vector<std::string>& warnings,
     }
 }
 
-// The text of a JSON value that stands for an option: strings as they are,
-// numbers as written in the shortest form that reads back the same.
-bool OptionText(const nlohmann::json& value, std::string& text) {
-    if (value.is_string()) {
-        text = value.get<std::string>();
-    } else if (value.is_number_unsigned()) {
-        text = std::to_string(value.get<std::uint64_t>());
-    } else if (value.is_number_integer()) {
-        text = std::to_string(value.get<std::int64_t>());
-    } else if (value.is_number_float()) {
-        text = JsonNumber(value.get<double>());
-    } else {
-        return false;
+// "--wage needs a value" for an option that takes a value but is given none:
+// "--wage=" or "--wage" last or followed by another option. Without this check
+// the parser would take the next option as the value, or report something else.
+std::optional<std::string> OptionWithoutValue(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--") break;
+        for (const OptionHelp& option : kOptionHelp) {
+            const std::string spelled = SpellOption(option.name, OptionSpelling::CommandLine);
+            const bool empty = args[i] == spelled + "=";
+            const bool missing = args[i] == spelled && (i + 1 == args.size() || args[i + 1].starts_with("--"));
+            if (empty || missing) return spelled + " needs a value";
+        }
     }
-    return true;
+    return std::nullopt;
 }
 
-std::string JsonErrorMessage(const nlohmann::json::exception& e) {
-    // "[json.exception.parse_error.101] parse error at line 1, ...": keep what follows the tag.
-    std::string message = e.what();
-    if (message.rfind("[json.exception.", 0) == 0) {
-        const std::size_t end = message.find("] ");
-        if (end != std::string::npos) message.erase(0, end + 2);
-    }
-    return message;
-}
-
-// One line of --jsonl: its object's keys over the command line's options.
-std::string ComputeLine(const std::string& line, const CalcOptionTexts& defaults,
-                        const IClock& clock, char decimalSeparator,
-                        std::vector<std::string>& warnings) {
-    nlohmann::json object;
-    try {
-        object = nlohmann::json::parse(line);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error("not JSON: " + JsonErrorMessage(e));
-    }
-    if (!object.is_object()) throw std::runtime_error("not a JSON object");
-    CalcOptionTexts texts = defaults;
-    for (const auto& [key, value] : object.items()) {
-        std::string text;
-        if (!OptionText(value, text)) {
-            throw std::runtime_error(key + " must be a string or a number");
-        }
-        texts[key] = text;
-    }
-    CalcReading reading = ReadCalcOptions(texts, OptionSpelling::JsonKey);
-    warnings = std::move(reading.warnings);
-    if (!reading.request) throw std::runtime_error(reading.error);
-    const std::optional<CalcOutcome> outcome = ComputeRequest(*reading.request, clock);
-    if (!outcome) throw std::runtime_error("birth needs day, month and year");
-    return OutcomeJson(*outcome, decimalSeparator);
-}
-
-int RunJsonLines(std::istream& in, std::ostream& out, std::ostream& err,
-                 const CalcOptionTexts& defaults, const IClock& clock, char decimalSeparator) {
-    int status = 0;
-    long number = 0;
-    std::string line;
-    while (std::getline(in, line)) {
-        ++number;
-        if (std::all_of(line.begin(), line.end(),
-                        [](char c) { return c == ' ' || c == '\t' || c == '\r'; })) {
-            continue;
-        }
-        std::vector<std::string> warnings;
-        try {
-            out << ComputeLine(line, defaults, clock, decimalSeparator, warnings) << '\n';
-        } catch (const std::exception& e) {
-            out << LineErrorJson(number, e.what()) << '\n';
-            status = kExitBadLines;
-        }
-        WriteWarnings(err, warnings, "line " + std::to_string(number) + ": ");
-    }
-    return status;
+// Hands the whole output on; a failure to write is a failure of the run.
+int Emit(OutputBytes& out, std::ostream& err, std::string_view text, int status) {
+    std::string error;
+    if (out.Write(text, error) && out.Flush(error)) return status;
+    err << kProgram << ": cannot write the results: " << error << '\n';
+    return kExitFailure;
 }
 
 }  // namespace
 
-int RunCalcTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputBytes& out,
                 std::ostream& err, const IClock& clock, char decimalSeparator) {
     CLI::App app{
         "Wage tax, solidarity surcharge and church tax on a severance payment (2002 to 2006), "
@@ -163,12 +107,15 @@ int RunCalcTool(const std::vector<std::string>& args, std::istream& in, std::ost
     compareFlag->excludes(jsonLinesFlag);
     jsonFlag->excludes(jsonLinesFlag);
 
+    if (const std::optional<std::string> message = OptionWithoutValue(args)) {
+        err << kProgram << ": " << *message << "\nRun " << kProgram << " --help for the options.\n";
+        return kExitUsage;
+    }
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
-        out << app.help();
-        return 0;
+        return Emit(out, err, app.help(), 0);
     } catch (const CLI::ParseError& e) {
         err << kProgram << ": " << e.what() << "\nRun " << kProgram << " --help for the options.\n";
         return kExitUsage;
@@ -186,7 +133,7 @@ int RunCalcTool(const std::vector<std::string>& args, std::istream& in, std::ost
     }
     if (jsonLines) {
         // The lines are read with the command line's options as defaults; they warn for themselves.
-        return RunJsonLines(in, out, err, texts, clock, decimalSeparator);
+        return RunCalcLines(in, out, err, texts, clock, decimalSeparator);
     }
     WriteWarnings(err, reading.warnings, "");
 
@@ -198,15 +145,10 @@ int RunCalcTool(const std::vector<std::string>& args, std::istream& in, std::ost
         const std::optional<CalcOutcome> a = ComputeRequest(fifth, clock);
         const std::optional<CalcOutcome> b = ComputeRequest(full, clock);
         if (!a || !b) return kExitUsage;
-        out << CompareLines(a->result, b->result, decimalSeparator);
-        return 0;
+        return Emit(out, err, CompareLines(a->result, b->result, decimalSeparator), 0);
     }
     const std::optional<CalcOutcome> outcome = ComputeRequest(*reading.request, clock);
     if (!outcome) return kExitUsage;
-    if (json) {
-        out << OutcomeJson(*outcome, decimalSeparator) << '\n';
-    } else {
-        out << ResultLines(outcome->result, decimalSeparator);
-    }
-    return 0;
+    if (json) return Emit(out, err, OutcomeJson(*outcome, decimalSeparator) + '\n', 0);
+    return Emit(out, err, ResultLines(outcome->result, decimalSeparator), 0);
 }
