@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "rounding.h"
@@ -92,13 +93,35 @@ void BM_RoundN(benchmark::State& state) {
 }
 BENCHMARK(BM_RoundN);
 
-void BM_Round0SmallFraction(benchmark::State& state) {
+// Round0 beside the C library's round on the same values in the same run: the
+// ratio of the two says what the 17-digit rounding costs over plain rounding.
+template <typename Round>
+void RoundSmallFractions(benchmark::State& state, Round round) {
     double value = 0.125;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Round0(value));
+        benchmark::DoNotOptimize(round(value));
         value += 1.5;
     }
 }
+
+void BM_Round0SmallFraction(benchmark::State& state) {
+    RoundSmallFractions(state, [](double value) { return Round0(value); });
+}
 BENCHMARK(BM_Round0SmallFraction);
+
+void BM_StdRoundSmallFraction(benchmark::State& state) {
+    RoundSmallFractions(state, [](double value) { return std::round(value); });
+}
+BENCHMARK(BM_StdRoundSmallFraction);
+
+// Trunc3 on the tariff's own kind of argument, a taxable income in units of ten thousand.
+void BM_Trunc3(benchmark::State& state) {
+    double value = 0.1234;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Trunc3(value));
+        value += 0.0731;
+    }
+}
+BENCHMARK(BM_Trunc3);
 
 }  // namespace

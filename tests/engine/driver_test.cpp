@@ -60,10 +60,12 @@ struct WageTaxCase {
 
 // 50000 euro a year, class I, in the statutory pension insurance.
 // 2005: 50000 - 956 - max(2001, 1216.8 + 1500 → 2717) = 46569 → 11715 euro.
+//       Surcharge 11715 × 0.055 = 644.325 euro, not rounded before 2006, so the
+//       annual amount keeps its fraction of a cent.
 // 2006: 50000 - 956 - max(2001, 1170 + 1500) = 46374 → 11639 euro; surcharge
 //       floor(640.145) = 640 euro.
 const WageTaxCase kWageTaxCases[] = {
-    {"2005_year", 2005, 1, 5000000, 1171500, 0},
+    {"2005_year", 2005, 1, 5000000, 1171500, 11715 * 0.055 * 100},
     {"2006_year", 2006, 1, 5000000, 1163900, 64000},
     {"2006_month", 2006, 2, 416667, 96991, 5333},  // the same annual wage, a twelfth cut down
 };
@@ -76,9 +78,7 @@ TEST_P(WageTaxTest, WageTaxAndSurchargeOfThePayPeriod) {
     engine.Input.RE4 = c.wage;
     engine.Berechne();
     EXPECT_EQ(engine.Output.LSTLZZ, c.wageTax);
-    if (c.surcharge > 0) {
-        EXPECT_EQ(engine.Output.SOLZLZZ, c.surcharge);
-    }
+    EXPECT_EQ(engine.Output.SOLZLZZ, c.surcharge);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wages, WageTaxTest, testing::ValuesIn(kWageTaxCases),

@@ -2,6 +2,8 @@
 
 #include <locale.h>
 
+#include <stdlib.h>
+
 #include <string>
 
 #include <gtest/gtest.h>
@@ -31,29 +33,22 @@ TEST(DecimalSeparatorOfLocale, CommaWhenNoConventionsAreChosen) {
     }
 }
 
-bool LocaleInstalled(const char* name) {
-    const locale_t locale = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0));
-    if (locale == static_cast<locale_t>(0)) return false;
-    freelocale(locale);
-    return true;
-}
-
-// Needs the locales to be installed (a fresh system has only C and POSIX).
+// The build generates the two locales into a folder of its own, which LOCPATH names.
 TEST(DecimalSeparatorOfLocale, RadixOfAnInstalledLocaleWithoutTouchingTheGlobalOne) {
+    setenv("LOCPATH", LOHMIRA_TEST_LOCALES, 1);
     const struct {
         const char* name;
         char separator;
     } kLocales[] = {{"de_DE.UTF-8", ','}, {"en_US.UTF-8", '.'}};
     const std::string globalBefore = setlocale(LC_NUMERIC, nullptr);
-    int checked = 0;
     for (const auto& locale : kLocales) {
-        if (!LocaleInstalled(locale.name)) continue;
         SCOPED_TRACE(locale.name);
+        const locale_t installed = newlocale(LC_NUMERIC_MASK, locale.name, static_cast<locale_t>(0));
+        ASSERT_NE(installed, static_cast<locale_t>(0)) << "not generated into " LOHMIRA_TEST_LOCALES;
+        freelocale(installed);
         EXPECT_EQ(DecimalSeparatorOfLocale(locale.name), locale.separator);
-        ++checked;
     }
     EXPECT_EQ(setlocale(LC_NUMERIC, nullptr), globalBefore);
-    if (checked == 0) GTEST_SKIP() << "neither de_DE.UTF-8 nor en_US.UTF-8 is installed";
 }
 
 // The tests run with LC_ALL=C.

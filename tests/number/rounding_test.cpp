@@ -8,6 +8,7 @@
 
 #include "decimal_digits.h"
 #include "rounding.h"
+#include "rounding_agreement.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ class RoundNTest : public testing::TestWithParam<RoundCase> {};
 TEST_P(RoundNTest, RoundsSeventeenDigitTextHalfAwayFromZero) {
     const RoundCase& c = GetParam();
     EXPECT_EQ(RoundN(c.value, c.decimals), c.expected) << c.value;
+    EXPECT_EQ(rounding::exact::RoundN(c.value, c.decimals), c.expected) << c.value;
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RoundNTest, testing::ValuesIn(kRoundCases),
@@ -51,12 +53,32 @@ TEST(Round0, KeepsTheSignOfNegativeValuesThatRoundToZero) {
 }
 
 TEST(Trunc3, CutsTheSeventeenDigitTextAfterTheThirdDecimal) {
-    EXPECT_EQ(Trunc3(0.3), 0.299);  // 0.29999999999999999 in 17 digits
-    EXPECT_EQ(Trunc3(0.1 + 0.2), 0.3);  // just above 0.3
-    EXPECT_EQ(Trunc3(-0.0129), -0.012);
-    EXPECT_EQ(Trunc3(0.0129), 0.012);
-    EXPECT_EQ(Trunc3(5.0), 5.0);
-    EXPECT_EQ(Trunc3(2.76786), 2.767);
+    const struct {
+        double value, expected;
+    } cases[] = {
+        {0.3, 0.299},  // 0.29999999999999999 in 17 digits
+        {0.1 + 0.2, 0.3},  // just above 0.3
+        {-0.0129, -0.012}, {0.0129, 0.012}, {5.0, 5.0}, {2.76786, 2.767},
+        {0.019, 0.019},  // the double just below 0.019 reads as 0.019000000000000000
+        {1.001, 1.0},    // the double below 1.001 reads as 1.0009999999999999
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Trunc3(c.value), c.expected) << c.value;
+        EXPECT_EQ(rounding::exact::Trunc3(c.value), c.expected) << c.value;
+    }
+}
+
+// The integer path must give exactly what the exact expansion gives, sign of zero
+// included, wherever it takes a value on. Debug and sanitizer builds try fewer.
+TEST(RoundingPaths, IntegerAndExactPathsAgreeOnTargetedValues) {
+#ifdef NDEBUG
+    constexpr long long kProbes = 3'000'000;
+#else
+    constexpr long long kProbes = 300'000;
+#endif
+    const AgreementTally tally = CompareRoundingPaths(20061231, kProbes);
+    EXPECT_EQ(tally.mismatches, 0) << tally.firstMismatch;
+    EXPECT_GT(tally.fastDecided, tally.probes / 2);
 }
 
 TEST(FormatFixed, WritesFixedDecimalsWithSignBitAndNoGrouping) {

@@ -35,10 +35,12 @@ std::string FormatFixed(double value, int decimals) {
     return text;
 }
 
+namespace rounding::exact {
+
 double RoundN(double value, int decimals) {
     return CutValue(value, decimals, decimal::Cut::RoundHalfAwayFromZero);
 }
 
-double Round0(double value) { return RoundN(value, 0); }
-
 double Trunc3(double value) { return CutValue(value, 3, decimal::Cut::TowardZero); }
+
+}  // namespace rounding::exact
