@@ -11,6 +11,7 @@ packages=(
   libsimdjson-dev
   locales
   clang libclang-rt-14-dev
+  ccache
 )
 
 missing=()

@@ -1,6 +1,5 @@
 #include "input_changed.h"
 
-#include <optional>
 #include <string>
 
 #include "amount_text.h"
@@ -52,10 +51,10 @@ SeveranceEntries ReadEntries(const ISeveranceForm& form) {
 void OnInputChanged(ISeveranceForm& form, const IClock& clock) {
     if (g_bRestoringInputs) return;
 
-    const std::optional<SeveranceInput> input = ReadSeveranceInput(ReadEntries(form), clock);
-    if (!input) return;
+    const SeveranceReading reading = ReadSeveranceInput(ReadEntries(form), clock);
+    if (!reading.input) return;
 
-    const SeveranceResult result = CalcSeverance(*input);
+    const SeveranceResult result = CalcSeverance(*reading.input);
     ShowResult(form, IDC_LOHNSTEUER, result.wageTax);
     ShowResult(form, IDC_SOLI, result.solidaritySurcharge);
     ShowResult(form, IDC_KIRCHENSTEUER_BETRAG, result.churchTax);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "input_parms.h"
-#include "output_parms.h"
+#include <cstdint>
+
+#include "steuer_berechnung.h"
 
 // The wage tax, solidarity surcharge and church tax on a severance payment
 // (Abfindung) paid in the same calendar year as the annual wage, and the net
@@ -22,6 +23,8 @@ struct CalendarDate {
 
 // The values of one calculation. Amounts in euro; the selections start as the
 // dialog starts: 2006, tax class I, no church tax, not liable to social insurance.
+// A list position outside its list counts as the list's first item, as a combo
+// box without a selection does.
 struct SeveranceInput {
     double wage = 0.0;        // annual gross wage
     double allowances = 0.0;  // further allowances and losses, subtracted from the wage
@@ -30,7 +33,7 @@ struct SeveranceInput {
     int birthDay = 0;         // birth date; a part that is not a number is 0
     int birthMonth = 0;
     int birthYear = 0;
-    CalendarDate today;         // the current local date
+    CalendarDate today;         // the date of calculation: the current local date
     int yearIndex = 4;          // 0 to 4: "2002" to "2006"
     int taxClassIndex = 0;      // 0 to 5: tax class I to VI
     int churchIndex = 0;        // 0 "keine", 1 "8%", 2 "9%"
@@ -38,30 +41,59 @@ struct SeveranceInput {
     bool fullTaxation = false;  // true: full taxation; false: the one-fifth rule
 };
 
-// The taxes on the severance and the net severance, in euro, not rounded.
+// One run of the wage-tax engine as the calculation made it.
+struct SeveranceRun {
+    // The engine record after Berechne: its inputs (RE4 ...), working values
+    // (ZRE4, ZTABFB, VSP, ZVE, ST, SOLZJ, JBMG ...) and results (LSTLZZ, SOLZLZZ, BK).
+    CSteuerBerechnung engine;
+    double wageTax = 0.0;    // LSTLZZ in euro
+    double surcharge = 0.0;  // SOLZLZZ in euro
+    double churchTax = 0.0;  // the church-tax rate applied to BK, in euro
+};
+
+// The taxes on the severance and the net severance, in euro, not rounded, and
+// every figure they were made from.
 struct SeveranceResult {
     double wageTax = 0.0;
     double solidaritySurcharge = 0.0;
     double churchTax = 0.0;
     double netSeverance = 0.0;
+
+    std::int64_t age = 0;           // whole years completed on ageDate
+    CalendarDate ageDate;           // the day the age is taken on
+    double taxFreePart = 0.0;       // euro, by age and years of service
+    double taxableSeverance = 0.0;  // euro: the severance less the tax-free part, at least 0
+    double churchRate = 0.0;        // percent: 0, 8 or 9
+    int engineYear = 0;             // the year whose tariff the engine applied
+    SeveranceRun wageRun;           // the annual wage alone
+    // The wage with the whole taxable severance (full taxation) or with one
+    // fifth of it (the one-fifth rule).
+    SeveranceRun severanceRun;
 };
 
 // One run of the wage-tax engine: the rules of `year`, the 2002 table step and
-// the inputs in, the outputs out. Each run must start from a fresh engine.
+// the inputs in, the engine record after Berechne out. Each run must start from
+// a fresh engine.
 class IWageTaxEngine {
 public:
     virtual ~IWageTaxEngine() = default;
-    virtual COutputParms Run(int year, int tableStep, const CInputParms& input) const = 0;
+    virtual CSteuerBerechnung Run(int year, int tableStep, const CInputParms& input) const = 0;
 };
 
 // The real engine: a fresh CSteuerBerechnung for every run.
 class WageTaxEngine final : public IWageTaxEngine {
 public:
-    COutputParms Run(int year, int tableStep, const CInputParms& input) const override;
+    CSteuerBerechnung Run(int year, int tableStep, const CInputParms& input) const override;
 };
 
 // Computes the four results with the real engine. Never fails: every input,
 // however odd, gives some result.
+//
+// The age is taken on the date of calculation, but never later than 31 December
+// of the year of calculation: for a year already past, the tax-free part and the
+// age relief follow the age reached by the end of that year, not the age reached
+// since. Age 65 on that day is exactly the age relief's condition (64 years
+// completed before the year began).
 SeveranceResult CalcSeverance(const SeveranceInput& input);
 
 // The same with the engine runs going to `engine`.

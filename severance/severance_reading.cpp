@@ -5,6 +5,7 @@
 
 #include "amount_text.h"
 #include "c_number_reading.h"
+#include "reading_notes.h"
 #include "string_tokenizer.h"
 
 double ReadEuroAmount(const std::string& text) {
@@ -24,14 +25,20 @@ int ReadServiceYears(const std::string& text) {
     return ClampToInt(ReadAmount(text, 0, false));
 }
 
-std::optional<BirthDateParts> SplitBirthDate(std::string text) {
+namespace {
+
+// The birth date's parts as the tokenizer gives them: split at points, runs
+// of points counting as one, blanks around the parts dropped.
+std::vector<std::string> BirthDateTokens(std::string text) {
     const c_StringTokenizer parts(text, '.', true, true);
-    if (parts.GetSize() < 3) return std::nullopt;
-    return BirthDateParts{ReadLeadingInteger(parts.GetAt(0)), ReadLeadingInteger(parts.GetAt(1)),
-                          ReadLeadingInteger(parts.GetAt(2))};
+    return parts.m_tokens;
 }
 
-namespace {
+std::optional<BirthDateParts> PartsOf(const std::vector<std::string>& tokens) {
+    if (tokens.size() < 3) return std::nullopt;
+    return BirthDateParts{ReadLeadingInteger(tokens[0]), ReadLeadingInteger(tokens[1]),
+                          ReadLeadingInteger(tokens[2])};
+}
 
 int SelectionOrFirst(int index) {
     return index < 0 ? 0 : index;
@@ -39,14 +46,23 @@ int SelectionOrFirst(int index) {
 
 }  // namespace
 
-std::optional<SeveranceInput> ReadSeveranceInput(const SeveranceEntries& entries,
-                                                 const IClock& clock) {
+std::optional<BirthDateParts> SplitBirthDate(std::string text) {
+    return PartsOf(BirthDateTokens(std::move(text)));
+}
+
+SeveranceReading ReadSeveranceInput(const SeveranceEntries& entries, const IClock& clock) {
+    SeveranceReading reading;
+    std::vector<ReadingNote>& notes = reading.notes;
     SeveranceInput input;
     input.wage = ReadEuroAmount(entries.wage);
+    NoteOnNumber(SeveranceEntry::Wage, entries.wage, 2, notes);
     input.allowances = ReadEuroAmount(entries.allowances);
+    NoteOnNumber(SeveranceEntry::Allowances, entries.allowances, 2, notes);
 
-    const std::optional<BirthDateParts> birth = SplitBirthDate(entries.birthDate);
-    if (!birth) return std::nullopt;
+    const std::vector<std::string> tokens = BirthDateTokens(entries.birthDate);
+    const std::optional<BirthDateParts> birth = PartsOf(tokens);
+    if (!birth) return reading;
+    NoteOnBirthDate(entries.birthDate, tokens, notes);
     input.birthDay = birth->day;
     input.birthMonth = birth->month;
     input.birthYear = birth->year;
@@ -56,8 +72,11 @@ std::optional<SeveranceInput> ReadSeveranceInput(const SeveranceEntries& entries
     input.taxClassIndex = SelectionOrFirst(entries.taxClassIndex);
     input.churchIndex = SelectionOrFirst(entries.churchIndex);
     input.severance = ReadEuroAmount(entries.severance);
+    NoteOnNumber(SeveranceEntry::Severance, entries.severance, 2, notes);
     input.serviceYears = ReadServiceYears(entries.serviceYears);
+    NoteOnNumber(SeveranceEntry::ServiceYears, entries.serviceYears, 0, notes);
     input.yearIndex = SelectionOrFirst(entries.yearIndex);
     input.fullTaxation = entries.fullTaxation;
-    return input;
+    reading.input = input;
+    return reading;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "clock.h"
 #include "severance_calc.h"
@@ -49,9 +50,46 @@ struct BirthDateParts {
 // are ignored. Empty when the date has fewer than three parts.
 std::optional<BirthDateParts> SplitBirthDate(std::string text);
 
-// The values of one calculation; today's date is asked of `clock` only for a
-// complete birth date. Empty when the birth date has fewer than three parts:
-// then nothing can be computed. A combo box without a selection counts as its
-// first item.
-std::optional<SeveranceInput> ReadSeveranceInput(const SeveranceEntries& entries,
-                                                 const IClock& clock);
+// Whether the date is a day of the (Gregorian) calendar.
+bool IsCalendarDate(const CalendarDate& date);
+
+// An entry of the calculator, as the notes on its reading name it.
+enum class SeveranceEntry { Wage, Allowances, Severance, ServiceYears, BirthDate };
+
+// What an entry's text did not give wholly, or gives other than it may look.
+// The calculation reads every text all the same; a note only says how.
+enum class ReadingNoteKind {
+    CutToLength,     // longer than kAmountBufferSize - 1 characters: only those are read
+    NoNumber,        // does not begin with a number: reads as 0
+    PartlyANumber,   // only the leading `part` is a number
+    ThousandsPoint,  // a point ended the number (a point is a decimal mark, never a
+                     // thousands separator); `withoutPoints` is wholly a number
+    BeyondLargest,   // beyond the largest amount the calculator reads: held at it
+    Negative,        // an amount below 0: a wage less allowances below 0 is taxed as 0,
+                     // a severance below 0 bears no tax, allowances below 0 add to the wage
+    FractionOfYear,  // years of service with a fraction: rounded to whole years
+    BirthPartNotANumber,  // a part of the birth date is not wholly a number
+    BirthExtraParts,      // parts after the year are ignored
+    NoSuchDate,           // day, month and year are numbers, but no day of the calendar
+};
+
+struct ReadingNote {
+    SeveranceEntry entry = SeveranceEntry::Wage;
+    ReadingNoteKind kind = ReadingNoteKind::NoNumber;
+    std::string text;           // the entry as typed
+    double value = 0.0;         // how the entry reads; for a birth-date part, how the part reads
+    std::string part;           // the leading part that counts; for a birth-date part, its text
+    std::string withoutPoints;  // ThousandsPoint: the text without its points
+    int birthPart = 0;          // BirthPartNotANumber: 0 day, 1 month, 2 year
+};
+
+struct SeveranceReading {
+    // Empty when the birth date has fewer than three parts: then nothing can be computed.
+    std::optional<SeveranceInput> input;
+    std::vector<ReadingNote> notes;  // in the order the entries are read
+};
+
+// The values of one calculation and the notes on what was not read wholly;
+// today's date is asked of `clock` only for a complete birth date. A combo box
+// without a selection counts as its first item.
+SeveranceReading ReadSeveranceInput(const SeveranceEntries& entries, const IClock& clock);

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "calc_notes.h"
 #include "calc_report.h"
 #include "error_line.h"
 #include "json_line.h"
@@ -55,18 +56,20 @@ bool CalcLineAnswerer::Compute(std::uint64_t lineNumber, std::string& out, std::
         texts[std::string(field.key)] = std::move(*text);
     }
     CalcReading reading = ReadCalcOptions(texts, OptionSpelling::JsonKey);
-    for (const std::string& warning : reading.warnings)
-        m_warnings << kProgram << ": warning: line " << lineNumber << ": " << warning << '\n';
     if (!reading.request) {
         error = std::move(reading.error);
         return false;
     }
-    const std::optional<CalcOutcome> outcome = ComputeRequest(*reading.request, m_clock);
-    if (!outcome) {
-        error = "birth needs day, month and year";
+    const SeveranceReading read = ReadRequest(*reading.request, m_clock);
+    for (const ReadingNote& note : read.notes) {
+        m_warnings << kProgram << ": warning: line " << lineNumber << ": "
+                   << DescribeNote(note, OptionSpelling::JsonKey) << '\n';
+    }
+    if (!read.input) {
+        error = IncompleteBirthDate(reading.request->entries.birthDate, OptionSpelling::JsonKey);
         return false;
     }
-    out += OutcomeJson(*outcome, m_decimalSeparator);
+    out += OutcomeJson(CalcOutcome{*read.input, CalcSeverance(*read.input)}, m_decimalSeparator);
     out += '\n';
     return true;
 }

@@ -69,12 +69,10 @@ std::string IsoDate(const CalendarDate& date) {
 
 }  // namespace
 
-std::optional<CalcOutcome> ComputeRequest(const CalcRequest& request, const IClock& clock) {
+SeveranceReading ReadRequest(const CalcRequest& request, const IClock& clock) {
     const FixedClock fixed(request.today.value_or(CalendarDate{}));
     const IClock& today = request.today ? static_cast<const IClock&>(fixed) : clock;
-    const std::optional<SeveranceInput> input = ReadSeveranceInput(request.entries, today);
-    if (!input) return std::nullopt;
-    return CalcOutcome{*input, CalcSeverance(*input)};
+    return ReadSeveranceInput(request.entries, today);
 }
 
 std::string ResultLines(const SeveranceResult& result, char decimalSeparator) {

@@ -9,6 +9,7 @@
 #include "json_number.h"
 #include "json_string.h"
 #include "severance_calc.h"
+#include "severance_reading.h"
 
 // Computing a request of lohmira-calc and writing its results.
 
@@ -17,9 +18,9 @@ struct CalcOutcome {
     SeveranceResult result;
 };
 
-// Computes the request; without a date of its own, today is `clock`'s. Empty
-// when the birth date has fewer than three parts.
-std::optional<CalcOutcome> ComputeRequest(const CalcRequest& request, const IClock& clock);
+// Reads the request's entries as the calculator reads them; without a date of
+// its own, today is `clock`'s.
+SeveranceReading ReadRequest(const CalcRequest& request, const IClock& clock);
 
 // The four results under the dialog's labels, shown as the dialog shows them
 // (two decimals, `decimalSeparator`, thousands grouping), one line each.

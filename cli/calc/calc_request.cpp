@@ -4,11 +4,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "amount_text.h"
 #include "c_number_reading.h"
 #include "json_string.h"
-#include "string_tokenizer.h"
-#include "white_space.h"
 
 namespace {
 
@@ -41,6 +38,8 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
 std::string Quoted(const std::string& text) {
     return QuotedInput(text);
 }
+
+const char* const kDateExample = " TT.MM.JJJJ, such as 20.05.1950";
 
 // Position of `text` in the list, or empty.
 std::optional<int> FindInList(const ListOption& list, const std::string& text) {
@@ -78,135 +77,27 @@ public:
         return true;
     }
 
-    // An amount or a number of years: taken as typed, as the dialog takes it;
-    // a text that is not wholly a number gets a warning that says how it reads.
-    void ReadNumberText(const char* name, const char* fallback, int decimals, std::string& text) {
+    // An amount or a number of years: taken as typed, as the dialog takes it.
+    void ReadNumberText(const char* name, const char* fallback, std::string& text) {
         const std::string* given = Find(name);
         text = given != nullptr ? *given : fallback;
-        WarnIfNotANumber(Spelled(name), text, decimals);
     }
 
     void Fail(std::string message) {
         if (m_reading.error.empty()) m_reading.error = std::move(message);
     }
-    void Warn(std::string message) { m_reading.warnings.push_back(std::move(message)); }
 
 private:
-    void WarnIfNotANumber(const std::string& option, const std::string& text, int decimals);
-
     const CalcOptionTexts& m_texts;
     OptionSpelling m_spelling;
     CalcReading& m_reading;
 };
 
-std::string ShowRead(double value, int decimals) {
-    return ShowAmount(value, decimals, '.', false);
-}
-
-// How far the text is a number as the dialog reads it (a comma counts as a
-// point): the characters the number takes, and whether only white space follows.
-struct NumberExtent {
-    std::size_t consumed;
-    bool whole;
-};
-
-NumberExtent MeasureNumber(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    std::size_t consumed = 0;
-    ReadLeadingDecimal(text, &consumed);
-    const bool whole =
-        consumed > 0 &&
-        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(consumed), text.end(), IsWhiteSpace);
-    return NumberExtent{consumed, whole};
-}
-
-void OptionReader::WarnIfNotANumber(const std::string& option, const std::string& text,
-                                    int decimals) {
-    const std::size_t limit = kAmountBufferSize - 1;
-    const std::string value = ShowRead(ReadAmount(text, decimals, false), decimals);
-    if (text.size() > limit) {
-        Warn(option + " is longer than " + std::to_string(limit) + " characters; only the first " +
-             std::to_string(limit) + " are read, and it reads as " + value + ".");
-        return;
-    }
-    // An empty field reads as 0, as intended.
-    if (std::all_of(text.begin(), text.end(), IsWhiteSpace)) return;
-
-    const NumberExtent extent = MeasureNumber(text);
-    if (!extent.whole) {
-        std::string message = option + " " + Quoted(text);
-        if (extent.consumed == 0) {
-            message += " does not begin with a number, so it reads as " + value + ".";
-        } else {
-            std::string number = text.substr(0, extent.consumed);
-            TrimWhiteSpace(number);
-            message += " is not wholly a number: only " + Quoted(number) +
-                       " counts, so it reads as " + value + ".";
-        }
-        // A point is a decimal mark, never a thousands separator: without its
-        // points the text may be the number that was meant.
-        std::string withoutPoints = text;
-        withoutPoints.erase(std::remove(withoutPoints.begin(), withoutPoints.end(), '.'),
-                            withoutPoints.end());
-        if (withoutPoints != text && MeasureNumber(withoutPoints).whole) {
-            TrimWhiteSpace(withoutPoints);
-            message += " Write it without thousands separators: " + Quoted(withoutPoints) + ".";
-        } else {
-            message +=
-                decimals == 0
-                    ? " Write it in digits, such as \"20\"."
-                    : " Write digits with at most one decimal comma or point, such as \"1234,56\".";
-        }
-        Warn(std::move(message));
-        return;
-    }
-    if (std::fabs(ReadAmount(text, decimals, false)) >= kAmountMagnitudeLimit) {
-        Warn(option + " " + Quoted(text) +
-             " is beyond the largest amount the calculator reads, so it reads as " + value + ".");
-    }
-}
-
-// True when the text is an optional sign and digits, blanks around allowed.
-bool IsWholeInteger(std::string text) {
-    TrimWhiteSpace(text);
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (i == text.size()) return false;
-    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
-                       [](char c) { return c >= '0' && c <= '9'; });
-}
-
 void ReadBirthDate(OptionReader& reader, bool requireBirth, std::string& birthDate) {
-    const std::string option = reader.Spelled("birth");
     const std::string* given = reader.Find("birth");
     birthDate = given != nullptr ? *given : std::string();
-    if (given == nullptr && !requireBirth) return;
-
-    const char* example = " TT.MM.JJJJ, such as 20.05.1950";
-    if (given == nullptr) {
-        reader.Fail(option + " is needed: the birth date as" + std::string(example));
-        return;
-    }
-    // Split as the dialog splits it, so that exactly the dates it computes with pass.
-    std::string source = birthDate;
-    const c_StringTokenizer parts(source, '.', true, true);
-    if (parts.GetSize() < 3) {
-        reader.Fail(option + " " + Quoted(birthDate) +
-                    " needs day, month and year separated by points:" + example);
-        return;
-    }
-    const char* partNames[] = {"day", "month", "year"};
-    for (int i = 0; i < 3; ++i) {
-        if (!IsWholeInteger(parts.GetAt(i))) {
-            reader.Warn(option + " " + Quoted(birthDate) + ": the " + partNames[i] + " " +
-                        Quoted(parts.GetAt(i)) + " is not wholly a number and counts as " +
-                        std::to_string(ReadLeadingInteger(parts.GetAt(i))) + "; write the date as" +
-                        example + ".");
-        }
-    }
-    if (parts.GetSize() > 3 && !(parts.GetSize() == 4 && parts.GetAt(3).empty())) {
-        reader.Warn(option + " " + Quoted(birthDate) +
-                    ": only day, month and year count; the rest is ignored.");
+    if (given == nullptr && requireBirth) {
+        reader.Fail(reader.Spelled("birth") + " is needed: the birth date as" + kDateExample);
     }
 }
 
@@ -242,10 +133,7 @@ std::optional<CalendarDate> ParseIsoDate(const std::string& text) {
     const CalendarDate date{ReadLeadingInteger(text.substr(0, 4)),
                             ReadLeadingInteger(text.substr(5, 2)),
                             ReadLeadingInteger(text.substr(8, 2))};
-    if (date.month < 1 || date.month > 12 || date.day < 1) return std::nullopt;
-    const bool leap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year % 400 == 0;
-    const int daysInMonth[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (date.day > daysInMonth[date.month - 1]) return std::nullopt;
+    if (!IsCalendarDate(date)) return std::nullopt;
     return date;
 }
 
@@ -289,10 +177,15 @@ CalcReading ReadCalcOptions(const CalcOptionTexts& texts, OptionSpelling spellin
     ReadBirthDate(reader, requireBirth, e.birthDate);
     if (!reading.error.empty()) return reading;
 
-    reader.ReadNumberText("wage", "0", 2, e.wage);
-    reader.ReadNumberText("severance", "0", 2, e.severance);
-    reader.ReadNumberText("service_years", "", 0, e.serviceYears);
-    reader.ReadNumberText("allowances", "", 2, e.allowances);
+    reader.ReadNumberText("wage", "0", e.wage);
+    reader.ReadNumberText("severance", "0", e.severance);
+    reader.ReadNumberText("service_years", "", e.serviceYears);
+    reader.ReadNumberText("allowances", "", e.allowances);
     reading.request = std::move(request);
     return reading;
+}
+
+std::string IncompleteBirthDate(const std::string& text, OptionSpelling spelling) {
+    return SpellOption("birth", spelling) + " " + Quoted(text) +
+           " needs day, month and year separated by points:" + kDateExample;
 }

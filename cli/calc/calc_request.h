@@ -30,16 +30,18 @@ struct CalcRequest {
 struct CalcReading {
     std::optional<CalcRequest> request;  // empty when `error` says why
     std::string error;
-    std::vector<std::string> warnings;  // texts that were read other than they look
 };
 
 // Reads the options; an option not given takes the dialog's first-start value.
 // A value outside its list, a malformed --today or unknown option name is an
-// error; so is a birth date of fewer than three parts, unless `requireBirth`
-// is false and no birth date is given. Amount and service-year texts that are
-// not wholly numbers are read as the dialog reads them, with a warning.
+// error; so is a missing birth date, unless `requireBirth` is false. Amount,
+// service-year and birth-date texts are kept as typed: the calculation's own
+// reading says how they read.
 CalcReading ReadCalcOptions(const CalcOptionTexts& texts, OptionSpelling spelling,
                             bool requireBirth = true);
+
+// The error for a birth date of fewer than three parts: nothing can be computed.
+std::string IncompleteBirthDate(const std::string& text, OptionSpelling spelling);
 
 // "YYYY-MM-DD" for a real calendar date.
 std::optional<CalendarDate> ParseIsoDate(const std::string& text);

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "calc_lines.h"
+#include "calc_notes.h"
 #include "calc_report.h"
 #include "calc_request.h"
 #include "exit_status.h"
@@ -135,20 +136,25 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
         // The lines are read with the command line's options as defaults; they warn for themselves.
         return RunCalcLines(in, out, err, texts, clock, decimalSeparator);
     }
-    WriteWarnings(err, reading.warnings, "");
+    const SeveranceReading read = ReadRequest(*reading.request, clock);
+    for (const ReadingNote& note : read.notes) {
+        WriteWarnings(err, {DescribeNote(note, OptionSpelling::CommandLine)}, "");
+    }
+    if (!read.input) {
+        err << kProgram << ": "
+            << IncompleteBirthDate(reading.request->entries.birthDate, OptionSpelling::CommandLine)
+            << '\n';
+        return kExitUsage;
+    }
 
     if (compare) {
-        CalcRequest fifth = *reading.request;
-        fifth.entries.fullTaxation = false;
-        CalcRequest full = *reading.request;
-        full.entries.fullTaxation = true;
-        const std::optional<CalcOutcome> a = ComputeRequest(fifth, clock);
-        const std::optional<CalcOutcome> b = ComputeRequest(full, clock);
-        if (!a || !b) return kExitUsage;
-        return Emit(out, err, CompareLines(a->result, b->result, decimalSeparator), 0);
+        SeveranceInput fifth = *read.input;
+        fifth.fullTaxation = false;
+        SeveranceInput full = *read.input;
+        full.fullTaxation = true;
+        return Emit(out, err, CompareLines(CalcSeverance(fifth), CalcSeverance(full), decimalSeparator), 0);
     }
-    const std::optional<CalcOutcome> outcome = ComputeRequest(*reading.request, clock);
-    if (!outcome) return kExitUsage;
-    if (json) return Emit(out, err, OutcomeJson(*outcome, decimalSeparator) + '\n', 0);
-    return Emit(out, err, ResultLines(outcome->result, decimalSeparator), 0);
+    const CalcOutcome outcome{*read.input, CalcSeverance(*read.input)};
+    if (json) return Emit(out, err, OutcomeJson(outcome, decimalSeparator) + '\n', 0);
+    return Emit(out, err, ResultLines(outcome.result, decimalSeparator), 0);
 }

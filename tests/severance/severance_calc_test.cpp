@@ -26,9 +26,14 @@ public:
     explicit RecordingEngine(std::function<COutputParms(double re4)> taxes)
         : m_taxes(std::move(taxes)) {}
 
-    COutputParms Run(int year, int tableStep, const CInputParms& input) const override {
+    CSteuerBerechnung Run(int year, int tableStep, const CInputParms& input) const override {
         runs.push_back(EngineRun{year, tableStep, input});
-        return m_taxes(input.RE4);
+        CSteuerBerechnung engine;
+        engine.Year = year;
+        engine.TableStep = tableStep;
+        engine.Input = input;
+        engine.Output = m_taxes(input.RE4);
+        return engine;
     }
 
     mutable std::vector<EngineRun> runs;
@@ -211,8 +216,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AllowanceCase{"Service15_Age49", 3, 15, {1955, 8, 1}, 7200},
                       AllowanceCase{"Service14_Age60", 3, 14, {1945, 1, 1}, 7200},
                       AllowanceCase{"Service0_Age20", 3, 0, {1985, 1, 1}, 7200},
-                      AllowanceCase{"Year2003_Service20_Age55", 1, 20, {1950, 1, 1}, 11000},
-                      AllowanceCase{"Year2002_Service15_Age50", 0, 15, {1955, 1, 1}, 9000},
+                      // For a year past, the age is the one reached by its end.
+                      AllowanceCase{"Year2003_Service20_Age55", 1, 20, {1948, 12, 31}, 11000},
+                      AllowanceCase{"Year2003_Service20_Age54", 1, 20, {1949, 1, 1}, 9000},
+                      AllowanceCase{"Year2002_Service15_Age50", 0, 15, {1952, 12, 31}, 9000},
+                      AllowanceCase{"Year2002_Service15_Age49", 0, 15, {1953, 1, 1}, 7200},
                       // The allowance was abolished for 2006.
                       AllowanceCase{"Year2006_Service20_Age60", 4, 20, {1945, 1, 1}, 0},
                       AllowanceCase{"Year2006_Service0_Age20", 4, 0, {1985, 1, 1}, 0}),
@@ -236,6 +244,7 @@ class CalcSeveranceBirthday : public ::testing::TestWithParam<BirthdayCase> {};
 TEST_P(CalcSeveranceBirthday, AgeReliefFrom65) {
     const BirthdayCase& c = GetParam();
     SeveranceInput in = BaseInput();
+    in.yearIndex = 4;  // 2006: the date of calculation lies in the year of calculation
     in.birthDay = c.birth.day;
     in.birthMonth = c.birth.month;
     in.birthYear = c.birth.year;
@@ -258,6 +267,128 @@ INSTANTIATE_TEST_SUITE_P(
                       // Birth-date parts that are not numbers read as 0: born in the year 0.
                       BirthdayCase{"NoBirthDate", {0, 0, 0}, {2006, 5, 10}, true}),
     [](const auto& info) { return info.param.name; });
+
+// The age is taken on the date of calculation, but at the latest on 31 December
+// of the year of calculation: a year past is computed with the age of its end.
+struct AgeDateCase {
+    std::string name;
+    int yearIndex;
+    CalendarDate today;
+    CalendarDate birth;
+    CalendarDate ageDate;
+    int age;
+};
+
+void PrintTo(const AgeDateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CalcSeveranceAgeDate : public ::testing::TestWithParam<AgeDateCase> {};
+
+TEST_P(CalcSeveranceAgeDate, AtTheLatestTheLastDayOfTheYear) {
+    const AgeDateCase& c = GetParam();
+    SeveranceInput in = BaseInput();
+    in.yearIndex = c.yearIndex;
+    in.today = c.today;
+    in.birthDay = c.birth.day;
+    in.birthMonth = c.birth.month;
+    in.birthYear = c.birth.year;
+    RecordingEngine engine(FlatTaxes);
+    const SeveranceResult r = CalcSeverance(in, engine);
+    EXPECT_EQ(r.ageDate.year, c.ageDate.year);
+    EXPECT_EQ(r.ageDate.month, c.ageDate.month);
+    EXPECT_EQ(r.ageDate.day, c.ageDate.day);
+    EXPECT_EQ(r.age, c.age);
+    ASSERT_EQ(engine.runs.size(), 2u);
+    EXPECT_EQ(engine.runs[0].input.ALTER1, c.age >= 65);
+    EXPECT_EQ(engine.runs[1].input.ALTER1, c.age >= 65);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bound, CalcSeveranceAgeDate,
+    ::testing::Values(
+        AgeDateCase{"InsideTheYear", 3, {2005, 6, 30}, {1952, 6, 1}, {2005, 6, 30}, 53},
+        AgeDateCase{"YearsLater", 3, {2026, 12, 16}, {1952, 6, 1}, {2005, 12, 31}, 53},
+        AgeDateCase{"LastDayOfTheYear", 3, {2005, 12, 31}, {1941, 1, 1}, {2005, 12, 31}, 64},
+        // Without the bound this person would be 65 and get the age relief.
+        AgeDateCase{"FirstDayAfterTheYear", 3, {2006, 1, 1}, {1941, 1, 1}, {2005, 12, 31}, 64},
+        AgeDateCase{"BornOn31December", 3, {2026, 12, 16}, {1940, 12, 31}, {2005, 12, 31}, 65},
+        AgeDateCase{"BornOn1January", 3, {2026, 12, 16}, {1941, 1, 1}, {2005, 12, 31}, 64},
+        AgeDateCase{"BeforeTheYear", 3, {2004, 3, 1}, {1950, 3, 2}, {2004, 3, 1}, 53},
+        AgeDateCase{"Year2003", 1, {2005, 7, 1}, {1938, 12, 31}, {2003, 12, 31}, 65}),
+    [](const auto& info) { return info.param.name; });
+
+// A list position outside its list counts as the first item, whatever its size.
+struct PositionCase {
+    std::string name;
+    int count;  // items in the list
+    void (*set)(SeveranceInput&, int);
+};
+
+void PrintTo(const PositionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CalcSeverancePositions : public ::testing::TestWithParam<PositionCase> {};
+
+TEST_P(CalcSeverancePositions, OutsideTheListCountsAsTheFirstItem) {
+    const PositionCase& c = GetParam();
+    SeveranceInput first = BaseInput();
+    c.set(first, 0);
+    RecordingEngine expected(FlatTaxes);
+    const SeveranceResult expectedResult = CalcSeverance(first, expected);
+    ASSERT_EQ(expected.runs.size(), 2u);
+
+    for (int position : {-1, c.count, c.count + 1, std::numeric_limits<int>::max(),
+                         std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(position);
+        SeveranceInput in = first;
+        c.set(in, position);
+        RecordingEngine engine(FlatTaxes);
+        const SeveranceResult r = CalcSeverance(in, engine);
+        ASSERT_EQ(engine.runs.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(engine.runs[i].year, expected.runs[i].year);
+            EXPECT_EQ(engine.runs[i].input.STKL, expected.runs[i].input.STKL);
+            EXPECT_EQ(engine.runs[i].input.R, expected.runs[i].input.R);
+            EXPECT_EQ(engine.runs[i].input.KRV, expected.runs[i].input.KRV);
+            EXPECT_EQ(engine.runs[i].input.ALTER1, expected.runs[i].input.ALTER1);
+            EXPECT_EQ(engine.runs[i].input.RE4, expected.runs[i].input.RE4);
+        }
+        EXPECT_EQ(r.churchTax, expectedResult.churchTax);
+        EXPECT_EQ(r.netSeverance, expectedResult.netSeverance);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, CalcSeverancePositions,
+    ::testing::Values(
+        PositionCase{"Year", 5, [](SeveranceInput& in, int i) { in.yearIndex = i; }},
+        PositionCase{"TaxClass", 6, [](SeveranceInput& in, int i) { in.taxClassIndex = i; }},
+        PositionCase{"Church", 3, [](SeveranceInput& in, int i) { in.churchIndex = i; }},
+        PositionCase{"SocialInsurance", 2, [](SeveranceInput& in, int i) { in.socialIndex = i; }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CalcSeverance, ResultShowsItsWork) {
+    SeveranceInput in = BaseInput();  // severance 20000, 7200 tax-free, the one-fifth rule
+    in.churchIndex = 1;
+    RecordingEngine engine(FlatTaxes);
+    const SeveranceResult r = CalcSeverance(in, engine);
+    EXPECT_EQ(r.age, 45);
+    EXPECT_EQ(r.taxFreePart, 7200.0);
+    EXPECT_EQ(r.taxableSeverance, 12800.0);
+    EXPECT_EQ(r.churchRate, 8.0);
+    EXPECT_EQ(r.engineYear, 2005);
+    // The runs are the engine's own records, and their euro amounts are read from them.
+    EXPECT_EQ(r.wageRun.engine.Input.RE4, 3'000'000.0);
+    EXPECT_EQ(r.severanceRun.engine.Input.RE4, 3'000'000.0 + 12800 * 0.2 * 100);
+    for (const SeveranceRun* run : {&r.wageRun, &r.severanceRun}) {
+        EXPECT_EQ(run->wageTax, run->engine.Output.LSTLZZ * 0.01);
+        EXPECT_EQ(run->surcharge, run->engine.Output.SOLZLZZ * 0.01);
+        EXPECT_NEAR(run->churchTax, run->engine.Output.BK * 0.08 * 0.01, 1e-9);
+    }
+    EXPECT_NEAR(r.wageTax, (r.severanceRun.wageTax - r.wageRun.wageTax) * 5, 1e-9);
+}
 
 TEST(CalcSeverance, AnyBirthYearGivesAnAge) {
     // Far-off birth years must not overflow the age arithmetic.

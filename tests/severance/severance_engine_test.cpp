@@ -86,7 +86,7 @@ struct AllowanceCase {
     std::string name;
     int yearIndex;
     int serviceYears;
-    int birthYear;  // the calculation is on 1 July 2005
+    int birthYear;  // born 1 January; the age is the one at the end of the year
     double allowance;
 };
 
@@ -121,13 +121,34 @@ TEST_P(AllowanceShift, SameTaxesOnTheSameTaxableSeverance) {
 
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, AllowanceShift,
-    ::testing::Values(AllowanceCase{"Y2002_Service20_Age55", 0, 20, 1950, 11000},
-                      AllowanceCase{"Y2004_Service20_Age54", 2, 20, 1951, 9000},
+    ::testing::Values(AllowanceCase{"Y2002_Service20_Age55", 0, 20, 1947, 11000},
+                      AllowanceCase{"Y2004_Service20_Age54", 2, 20, 1950, 9000},
                       AllowanceCase{"Y2005_Service15_Age50", 3, 15, 1955, 9000},
                       AllowanceCase{"Y2005_Service14_Age60", 3, 14, 1945, 7200},
                       // 2006 has no allowance: age and years of service change nothing.
                       AllowanceCase{"Y2006_Service30_Age60", 4, 30, 1945, 0}),
     [](const auto& info) { return info.param.name; });
+
+// A 2005 case computed years later gives what it gave in 2005: born 1 June
+// 1952, the employee was 53 in 2005 (9000 euro tax-free, no age relief), not
+// the 74 of the years since.
+TEST(CalcSeveranceEngine, PastYearComputedWithTheAgeOfThatYear) {
+    SeveranceInput in = Input(3, 40000, 30000);
+    in.birthDay = 1;
+    in.birthMonth = 6;
+    in.birthYear = 1952;
+    in.serviceYears = 20;
+    in.socialIndex = 0;
+    in.today = CalendarDate{2005, 6, 30};
+    const SeveranceResult inTheYear = CalcSeverance(in);
+    in.today = CalendarDate{2026, 12, 16};
+    const SeveranceResult later = CalcSeverance(in);
+    EXPECT_EQ(inTheYear.wageTax, 7390.0);
+    ExpectSameTaxes(later, inTheYear);
+    EXPECT_EQ(later.age, 53);
+    EXPECT_EQ(later.taxFreePart, 9000.0);
+    EXPECT_FALSE(later.wageRun.engine.Input.ALTER1);
+}
 
 TEST(CalcSeveranceEngine, SeveranceWithinTheAllowanceIsNotTaxed) {
     for (int yearIndex : {0, 1, 2, 3}) {

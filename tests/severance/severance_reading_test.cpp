@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "severance_reading.h"
 
@@ -112,8 +113,9 @@ TEST(ReadSeveranceInput, ReadsEveryEntry) {
     entries.socialIndex = 0;
     entries.fullTaxation = true;
 
-    const std::optional<SeveranceInput> in =
+    const SeveranceReading reading =
         ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1}));
+    const std::optional<SeveranceInput>& in = reading.input;
     ASSERT_TRUE(in.has_value());
     EXPECT_EQ(in->wage, 45000.5);
     EXPECT_EQ(in->allowances, 1.0);
@@ -140,7 +142,7 @@ TEST(ReadSeveranceInput, NoSelectionCountsAsTheFirstItem) {
     entries.churchIndex = -1;
     entries.socialIndex = -1;
     const std::optional<SeveranceInput> in =
-        ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1}));
+        ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1})).input;
     ASSERT_TRUE(in.has_value());
     EXPECT_EQ(in->yearIndex, 0);
     EXPECT_EQ(in->taxClassIndex, 0);
@@ -153,7 +155,80 @@ TEST(ReadSeveranceInput, NothingWithoutACompleteBirthDate) {
     entries.wage = "30000";
     entries.severance = "20000";
     entries.birthDate = "1.1";
-    EXPECT_FALSE(ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1})).has_value());
+    EXPECT_FALSE(ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1})).input);
 }
+
+// Each row gives one entry a text; the reading must note exactly these kinds on
+// that entry, and read the value the calculation reads.
+struct NoteCase {
+    std::string name;
+    SeveranceEntry entry;
+    std::string text;
+    std::vector<ReadingNoteKind> kinds;
+};
+
+void PrintTo(const NoteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReadingNotes : public ::testing::TestWithParam<NoteCase> {};
+
+TEST_P(ReadingNotes, SayWhatWasNotReadWholly) {
+    const NoteCase& c = GetParam();
+    SeveranceEntries entries;
+    entries.birthDate = "1.1.1960";
+    std::string* fields[] = {&entries.wage, &entries.allowances, &entries.severance,
+                             &entries.serviceYears, &entries.birthDate};
+    *fields[static_cast<int>(c.entry)] = c.text;
+
+    const SeveranceReading reading =
+        ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1}));
+    ASSERT_TRUE(reading.input.has_value());
+    std::vector<ReadingNoteKind> kinds;
+    for (const ReadingNote& note : reading.notes) {
+        EXPECT_EQ(note.entry, c.entry);
+        EXPECT_EQ(note.text, c.text);
+        kinds.push_back(note.kind);
+    }
+    EXPECT_EQ(kinds, c.kinds);
+    if (c.entry == SeveranceEntry::Wage && !reading.notes.empty()) {
+        EXPECT_EQ(reading.notes.front().value, reading.input->wage);
+    }
+    if (c.entry == SeveranceEntry::ServiceYears && !reading.notes.empty()) {
+        EXPECT_EQ(reading.notes.front().value, reading.input->serviceYears);
+    }
+}
+
+using K = ReadingNoteKind;
+using E = SeveranceEntry;
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadingNotes,
+    ::testing::Values(
+        NoteCase{"PlainAmount", E::Wage, "45000,50", {}},
+        NoteCase{"BlanksAround", E::Wage, " 45000.5 ", {}},
+        NoteCase{"EmptyAmount", E::Allowances, "", {}},
+        NoteCase{"ThousandsPoint", E::Wage, "45.000,00", {K::ThousandsPoint}},
+        NoteCase{"TrailingWord", E::Severance, "12abc", {K::PartlyANumber}},
+        NoteCase{"NoNumber", E::Wage, "viel", {K::NoNumber}},
+        NoteCase{"TooLong", E::Wage, std::string(200, '1'), {K::CutToLength}},
+        NoteCase{"BeyondLargest", E::Allowances, "1e400", {K::BeyondLargest}},
+        NoteCase{"NegativeWage", E::Wage, "-100", {K::Negative}},
+        NoteCase{"NegativeSeverance", E::Severance, "-5,5", {K::Negative}},
+        NoteCase{"NegativeAllowances", E::Allowances, "-1x", {K::PartlyANumber, K::Negative}},
+        NoteCase{"MinusZero", E::Wage, "-0,001", {}},
+        NoteCase{"WholeYears", E::ServiceYears, "20", {}},
+        NoteCase{"FractionOfYear", E::ServiceYears, "14,5", {K::FractionOfYear}},
+        NoteCase{"YearsInWords", E::ServiceYears, "zwanzig", {K::NoNumber}},
+        NoteCase{"BirthPartNotANumber", E::BirthDate, "xx.05.1950", {K::BirthPartNotANumber}},
+        NoteCase{"TwoPartsNotNumbers", E::BirthDate, "1a.2b.1950",
+                 {K::BirthPartNotANumber, K::BirthPartNotANumber}},
+        NoteCase{"BirthExtraParts", E::BirthDate, "1.2.1950.4", {K::BirthExtraParts}},
+        NoteCase{"PointAfterTheYear", E::BirthDate, "1.2.1950.", {}},
+        NoteCase{"NoSuchDate", E::BirthDate, "31.02.1960", {K::NoSuchDate}},
+        NoteCase{"LeapDay", E::BirthDate, "29.02.1960", {}},
+        NoteCase{"NoLeapDay", E::BirthDate, "29.02.1900", {K::NoSuchDate}},
+        NoteCase{"MonthThirteen", E::BirthDate, "1.13.1960", {K::NoSuchDate}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -290,7 +290,9 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"DecimalComma", {"--wage", "45000,50"}, ""},
         WarningCase{"BlanksAround", {"--wage", " 45000.5 "}, ""},
         WarningCase{"EmptyAllowances", {"--allowances", ""}, ""},
-        WarningCase{"HalfYear", {"--service-years", "14.5"}, ""},
+        WarningCase{"HalfYear", {"--service-years", "14.5"}, "not a whole number of years; it counts as 15"},
+        WarningCase{"NoSuchDate", {"--birth", "31.02.1960"}, "not a day of the calendar"},
+        WarningCase{"NegativeSeverance", {"--severance", "-5"}, "bears no tax"},
         WarningCase{"ThousandsPoint",
                     {"--wage", "45.000,00"},
                     "only \"45.000\" counts, so it reads as 45.00. Write it without thousands "
