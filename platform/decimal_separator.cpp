@@ -10,6 +10,10 @@ namespace {
 
 constexpr char kDefaultSeparator = ',';
 
+bool IsSetAndNotEmpty(const char* value) { return value != nullptr && value[0] != '\0'; }
+
+}  // namespace
+
 // "C" and "POSIX" name the portable locale, which stands for "no regional
 // conventions chosen"; glibc also accepts them with a codeset or modifier
 // ("C.UTF-8"), and those carry no conventions of their own either.
@@ -18,10 +22,6 @@ bool NamesPortableLocale(std::string_view name) {
     const std::string_view base = name.substr(0, end);
     return base == "C" || base == "POSIX";
 }
-
-bool IsSetAndNotEmpty(const char* value) { return value != nullptr && value[0] != '\0'; }
-
-}  // namespace
 
 const char* NumericLocaleName(const char* lcAll, const char* lcNumeric, const char* lang) {
     if (IsSetAndNotEmpty(lcAll)) return lcAll;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The decimal separator of the user's regional conventions, for showing amounts.
 // Amounts are read with either ',' or '.' whatever the user has set; only the
 // display uses this character.
@@ -27,3 +29,7 @@ char DecimalSeparatorOfRadix(const char* radix);
 // variables LC_ALL, LC_NUMERIC and LANG (null when unset): the first that is set
 // and not empty, or null when none is.
 const char* NumericLocaleName(const char* lcAll, const char* lcNumeric, const char* lang);
+
+// True for the names of the portable locale, which chooses no regional
+// conventions: "C" and "POSIX", also with a codeset or modifier ("C.UTF-8").
+bool NamesPortableLocale(std::string_view name);

@@ -74,7 +74,7 @@ TEST(RoundingPaths, IntegerAndExactPathsAgreeOnTargetedValues) {
 #ifdef NDEBUG
     constexpr long long kProbes = 3'000'000;
 #else
-    constexpr long long kProbes = 300'000;
+    constexpr long long kProbes = 1'000'000;
 #endif
     const AgreementTally tally = CompareRoundingPaths(20061231, kProbes);
     EXPECT_EQ(tally.mismatches, 0) << tally.firstMismatch;

@@ -1,0 +1,43 @@
+#include "banner_list.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <limits>
+
+#include "string_tokenizer.h"
+
+std::vector<std::string> SplitBannerLine(std::string line) {
+    return c_StringTokenizer(line, ';', true, false).m_tokens;
+}
+
+std::vector<std::string> ParseBannerList(std::string text) {
+    text.erase(std::find(text.begin(), text.end(), '\0'), text.end());
+    std::erase(text, '\r');
+    std::vector<std::string> accepted;
+    for (std::string& line : c_StringTokenizer(text, '\n', true, false).m_tokens) {
+        c_StringTokenizer fields(line, ';', true, false);  // trims the line in place
+        if (fields.GetSize() >= kBannerMinFields) accepted.push_back(std::move(line));
+    }
+    return accepted;
+}
+
+std::vector<std::string> ReadBannerList(const std::string& path) {
+    std::FILE* const file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return {};
+    std::string text;
+    char chunk[4096];
+    std::size_t read = 0;
+    while ((read = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, read);
+    // A read error (a directory of that name, for one) gives no list at all.
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return {};
+    return ParseBannerList(std::move(text));
+}
+
+int BannerDisplayTime(const std::string& field) {
+    // strtol reads as atol does, but stays defined for numbers that do not fit.
+    const long milliseconds = std::strtol(field.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(milliseconds, 0, std::numeric_limits<int>::max()));
+}

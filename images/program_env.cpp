@@ -1,0 +1,49 @@
+#include "program_env.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "decimal_separator.h"
+#include "regional_separators.h"
+
+namespace {
+
+// The file test takes names of up to 259 characters; a longer name counts as missing.
+constexpr std::size_t kMaxPathLength = 260;
+
+}  // namespace
+
+CProgramEnv::CProgramEnv() : m_strProgramDir(GetProgramDir()) {
+    m_szDateSep[0] = UserDateSeparator();
+    m_szDecimalSep[0] = UserDecimalSeparator();
+    m_szTimeSep[0] = UserTimeSeparator();
+}
+
+std::string GetProgramDir() {
+    std::error_code error;
+    // The kernel's link names the program file itself, whatever links led to it.
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return ProgramDirOf(program.string());
+}
+
+std::string ProgramDirOf(std::string_view programPath) {
+    const std::size_t slash = programPath.rfind('/');
+    if (slash == std::string_view::npos) return {};
+    return std::string(programPath.substr(0, slash + 1));
+}
+
+void AddBackslash(std::string& path) {
+    if (path.empty()) return;
+    const std::size_t last = path.find_last_not_of('/');
+    path.erase(last == std::string::npos ? 0 : last + 1);
+    path += '/';
+}
+
+bool FileExists(const char* name) {
+    if (name == nullptr || std::strlen(name) >= kMaxPathLength) return false;
+    return access(name, F_OK) == 0;
+}

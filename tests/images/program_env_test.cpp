@@ -1,0 +1,68 @@
+#include "program_env.h"
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProgramDirOf, DirectoryWithItsTrailingSlash) {
+    const std::pair<const char*, const char*> kPaths[] = {
+        {"/opt/lohmira/lohmira", "/opt/lohmira/"},
+        {"/lohmira", "/"},  // a program in the root directory
+        {"/a b/c.d/lohmira-calc", "/a b/c.d/"},
+        {"lohmira", ""},
+    };
+    for (const auto& [path, directory] : kPaths) EXPECT_EQ(ProgramDirOf(path), directory) << path;
+}
+
+TEST(GetProgramDir, IsTheDirectoryHoldingThisTestProgram) {
+    const std::string directory = GetProgramDir();
+    ASSERT_FALSE(directory.empty());
+    EXPECT_EQ(directory.front(), '/');
+    EXPECT_EQ(directory.back(), '/');
+    EXPECT_TRUE(std::filesystem::is_regular_file(directory + "lohmira_images_tests"));
+    EXPECT_EQ(CProgramEnv().m_strProgramDir, directory);
+}
+
+TEST(AddBackslash, ExactlyOneTrailingSlash) {
+    const std::pair<const char*, const char*> kPaths[] = {
+        {"/opt/lohmira", "/opt/lohmira/"}, {"/opt/lohmira/", "/opt/lohmira/"}, {"/opt/lohmira///", "/opt/lohmira/"},
+        {"/", "/"},                        {"//", "/"},                         {"", ""},
+    };
+    for (const auto& [before, after] : kPaths) {
+        std::string path = before;
+        AddBackslash(path);
+        EXPECT_EQ(path, after) << '"' << before << '"';
+    }
+}
+
+TEST(FileExists, ExistingShortNamesOnly) {
+    const std::string directory = std::filesystem::temp_directory_path().string();
+    // "/tmp/./././..." names the same existing directory at any length.
+    auto padded = [&](std::size_t length) {
+        std::string path = directory;
+        while (path.size() + 2 <= length) path += "/.";
+        if (path.size() < length) path += "/";
+        return path;
+    };
+    EXPECT_FALSE(FileExists(nullptr));
+    EXPECT_TRUE(FileExists(directory.c_str()));  // a directory counts
+    EXPECT_TRUE(FileExists(padded(259).c_str()));
+    EXPECT_FALSE(FileExists(padded(260).c_str()));
+    EXPECT_FALSE(FileExists((directory + "/lohmira-no-such-file").c_str()));
+    EXPECT_FALSE(FileExists(""));
+}
+
+// The tests run in the C locale: no regional settings.
+TEST(CProgramEnv, SeparatorsWithoutRegionalSettings) {
+    const CProgramEnv env;
+    EXPECT_STREQ(env.m_szDateSep, ".");
+    EXPECT_STREQ(env.m_szDecimalSep, ",");
+    EXPECT_STREQ(env.m_szTimeSep, ",");
+    EXPECT_EQ(env.m_nScreenWidth, 0);
+    EXPECT_EQ(env.m_nColorBits, 0);
+}
+
+}  // namespace
