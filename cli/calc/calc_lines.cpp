@@ -27,11 +27,12 @@ std::optional<std::string> OptionText(const JsonValue& value) {
 }  // namespace
 
 CalcLineAnswerer::CalcLineAnswerer(const CalcOptionTexts& defaults, const IClock& clock, char decimalSeparator,
-                                   std::ostream& warnings)
+                                   std::ostream& warnings, bool explain)
     : m_defaults(defaults),
       m_clock(clock),
       m_decimalSeparator(decimalSeparator),
       m_warnings(warnings),
+      m_explain(explain),
       m_reader(std::make_unique<JsonLineReader>()) {}
 
 CalcLineAnswerer::~CalcLineAnswerer() = default;
@@ -69,7 +70,7 @@ bool CalcLineAnswerer::Compute(std::uint64_t lineNumber, std::string& out, std::
         error = IncompleteBirthDate(reading.request->entries.birthDate, OptionSpelling::JsonKey);
         return false;
     }
-    out += OutcomeJson(CalcOutcome{*read.input, CalcSeverance(*read.input)}, m_decimalSeparator);
+    out += OutcomeJson(CalcOutcome{*read.input, CalcSeverance(*read.input)}, m_decimalSeparator, m_explain);
     out += '\n';
     return true;
 }
@@ -84,8 +85,8 @@ std::string CalcOutputLine(std::string_view line, const IClock& clock, char deci
 }
 
 int RunCalcLines(InputBytes& in, OutputBytes& out, std::ostream& err, const CalcOptionTexts& defaults,
-                 const IClock& clock, char decimalSeparator) {
-    CalcLineAnswerer answerer(defaults, clock, decimalSeparator, err);
+                 const IClock& clock, char decimalSeparator, bool explain) {
+    CalcLineAnswerer answerer(defaults, clock, decimalSeparator, err, explain);
     return AnswerLines(in, out, err, kProgram,
                        [&](std::string_view line, std::uint64_t lineNumber, std::string& answer) {
                            return answerer.Answer(line, lineNumber, answer, kLinePadding);

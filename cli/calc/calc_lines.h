@@ -20,8 +20,9 @@ class CalcLineAnswerer {
 public:
     // Warnings about texts that were read other than they look go to `warnings`,
     // as "lohmira-calc: warning: line N: ...".
+    // With `explain` each result object also holds the engine runs.
     CalcLineAnswerer(const CalcOptionTexts& defaults, const IClock& clock, char decimalSeparator,
-                     std::ostream& warnings);
+                     std::ostream& warnings, bool explain = false);
     ~CalcLineAnswerer();
 
     // Appends the result object for `line` and a line end, or an error line
@@ -37,6 +38,7 @@ private:
     const IClock& m_clock;
     char m_decimalSeparator;
     std::ostream& m_warnings;
+    bool m_explain;
     std::unique_ptr<JsonLineReader> m_reader;
 };
 
@@ -48,4 +50,4 @@ std::string CalcOutputLine(std::string_view line, const IClock& clock, char deci
 // Reads `in` to its end and answers each non-blank line; returns 0, 1 when a
 // line was refused, or 2 when reading or writing failed.
 int RunCalcLines(InputBytes& in, OutputBytes& out, std::ostream& err, const CalcOptionTexts& defaults,
-                 const IClock& clock, char decimalSeparator);
+                 const IClock& clock, char decimalSeparator, bool explain = false);

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "amount_text.h"
+#include "calc_explain.h"
 #include "rounding.h"
 #include "severance_reading.h"
+#include "terminal_text.h"
 
 namespace {
 
@@ -20,45 +22,12 @@ const char* const kFifthHeading = "Fünftelregelung";
 const char* const kFullHeading = "Volle Besteuerung";
 const char* const kSavingLabel = "Ersparnis durch die Fünftelregelung in EUR:";
 const char* const kCostLabel = "Mehrbelastung durch die Fünftelregelung in EUR:";
+const char* const kFullIsLowerNote =
+    "Hinweis: Hier ergibt die volle Besteuerung den niedrigeren Betrag.";
+const int kChurchRates[] = {0, 8, 9};
 
 std::string Shown(double value, char decimalSeparator) {
     return ShowAmount(value, 2, decimalSeparator, true);
-}
-
-// Width on a terminal: characters, not bytes (the labels hold umlauts).
-std::size_t DisplayWidth(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
-std::string PadRight(const std::string& text, std::size_t width) {
-    const std::size_t w = DisplayWidth(text);
-    return w >= width ? text : text + std::string(width - w, ' ');
-}
-
-std::string PadLeft(const std::string& text, std::size_t width) {
-    const std::size_t w = DisplayWidth(text);
-    return w >= width ? text : std::string(width - w, ' ') + text;
-}
-
-// Rows of a label and value columns: labels left-aligned, values right-aligned.
-std::string Table(const std::vector<std::vector<std::string>>& rows) {
-    std::vector<std::size_t> widths;
-    for (const auto& row : rows) {
-        widths.resize(std::max(widths.size(), row.size()), 0);
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            widths[i] = std::max(widths[i], DisplayWidth(row[i]));
-        }
-    }
-    std::string text;
-    for (const auto& row : rows) {
-        std::string line = PadRight(row[0], widths[0]);
-        for (std::size_t i = 1; i < row.size(); ++i) line += "  " + PadLeft(row[i], widths[i]);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        text += line + '\n';
-    }
-    return text;
 }
 
 std::string IsoDate(const CalendarDate& date) {
@@ -76,12 +45,14 @@ SeveranceReading ReadRequest(const CalcRequest& request, const IClock& clock) {
 }
 
 std::string ResultLines(const SeveranceResult& result, char decimalSeparator) {
-    return Table({
-        {kWageTaxLabel, Shown(result.wageTax, decimalSeparator)},
-        {kSurchargeLabel, Shown(result.solidaritySurcharge, decimalSeparator)},
-        {kChurchTaxLabel, Shown(result.churchTax, decimalSeparator)},
-        {kNetLabel, Shown(result.netSeverance, decimalSeparator)},
-    });
+    std::vector<std::vector<std::string>> rows = WorkRows(result, decimalSeparator);
+    rows.insert(rows.end(), {
+                                {kWageTaxLabel, Shown(result.wageTax, decimalSeparator)},
+                                {kSurchargeLabel, Shown(result.solidaritySurcharge, decimalSeparator)},
+                                {kChurchTaxLabel, Shown(result.churchTax, decimalSeparator)},
+                                {kNetLabel, Shown(result.netSeverance, decimalSeparator)},
+                            });
+    return Table(rows);
 }
 
 std::string CompareLines(const SeveranceResult& fifth, const SeveranceResult& full,
@@ -89,7 +60,9 @@ std::string CompareLines(const SeveranceResult& fifth, const SeveranceResult& fu
     // The saving is taken from the net amounts as shown, so that it is exactly
     // the difference a reader can work out from the two columns.
     const double saving = RoundN(fifth.netSeverance, 2) - RoundN(full.netSeverance, 2);
-    return Table({
+    // Age, tax-free part and taxable severance do not depend on the method.
+    std::string text = Table(WorkRows(fifth, decimalSeparator)) + '\n';
+    text += Table({
         {"", kFifthHeading, kFullHeading},
         {kWageTaxLabel, Shown(fifth.wageTax, decimalSeparator),
          Shown(full.wageTax, decimalSeparator)},
@@ -101,16 +74,23 @@ std::string CompareLines(const SeveranceResult& fifth, const SeveranceResult& fu
          Shown(full.netSeverance, decimalSeparator)},
         {saving < 0 ? kCostLabel : kSavingLabel, Shown(std::fabs(saving), decimalSeparator)},
     });
+    // The one-fifth rule takes the differences without their sign, so where the
+    // tax falls as the wage rises it can charge more than full taxation.
+    if (saving < 0) text += kFullIsLowerNote + std::string("\n");
+    return text;
 }
 
-std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator) {
+std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator, bool withRuns) {
     const SeveranceInput& in = outcome.input;
     const SeveranceResult& r = outcome.result;
     auto field = [](const char* key, const std::string& value) {
         return JsonString(key) + ':' + value;
     };
-    auto integer = [](int value) { return std::to_string(value); };
+    auto integer = [](long long value) { return std::to_string(value); };
+    auto position = [](int index, int count) { return index >= 0 && index < count ? index : 0; };
+    // The inputs by name, as the options take them.
     std::string json = "{\"inputs\":{";
+    json += field("year", integer(2002 + position(in.yearIndex, 5))) + ',';
     json += field("wage", JsonNumber(in.wage)) + ',';
     json += field("allowances", JsonNumber(in.allowances)) + ',';
     json += field("severance", JsonNumber(in.severance)) + ',';
@@ -119,12 +99,15 @@ std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator) {
     json += field("birth_month", integer(in.birthMonth)) + ',';
     json += field("birth_year", integer(in.birthYear)) + ',';
     json += field("today", JsonString(IsoDate(in.today))) + ',';
-    json += field("year_index", integer(in.yearIndex)) + ',';
-    json += field("tax_class_index", integer(in.taxClassIndex)) + ',';
-    json += field("church_index", integer(in.churchIndex)) + ',';
-    json += field("social_index", integer(in.socialIndex)) + ',';
-    json += field("full", in.fullTaxation ? "true" : "false");
+    json += field("tax_class", JsonString(TaxClassName(in.taxClassIndex))) + ',';
+    json += field("church_rate", integer(kChurchRates[position(in.churchIndex, 3)])) + ',';
+    json += field("social_insurance", position(in.socialIndex, 2) == 0 ? "true" : "false") + ',';
+    json += field("method", JsonString(in.fullTaxation ? "full" : "fifth"));
     json += "},";
+    json += field("age", integer(r.age)) + ',';
+    json += field("age_date", JsonString(IsoDate(r.ageDate))) + ',';
+    json += field("tax_free_part", JsonNumber(r.taxFreePart)) + ',';
+    json += field("taxable_severance", JsonNumber(r.taxableSeverance)) + ',';
     json += field("wage_tax", JsonNumber(r.wageTax)) + ',';
     json += field("solidarity_surcharge", JsonNumber(r.solidaritySurcharge)) + ',';
     json += field("church_tax", JsonNumber(r.churchTax)) + ',';
@@ -136,6 +119,8 @@ std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator) {
         ',';
     json += field("church_tax", JsonString(Shown(r.churchTax, decimalSeparator))) + ',';
     json += field("net_severance", JsonString(Shown(r.netSeverance, decimalSeparator)));
-    json += "}}";
+    json += '}';
+    if (withRuns) json += ',' + field("runs", RunsJson(in, r));
+    json += '}';
     return json;
 }

@@ -22,15 +22,18 @@ struct CalcOutcome {
 // its own, today is `clock`'s.
 SeveranceReading ReadRequest(const CalcRequest& request, const IClock& clock);
 
-// The four results under the dialog's labels, shown as the dialog shows them
+// Age and the day it was taken on, tax-free part and taxable severance, then
+// the four results under the dialog's labels, shown as the dialog shows them
 // (two decimals, `decimalSeparator`, thousands grouping), one line each.
 std::string ResultLines(const SeveranceResult& result, char decimalSeparator);
 
-// Both methods side by side, and what the one-fifth rule saves against full
-// taxation, or costs.
+// Age, tax-free part and taxable severance; both methods side by side, and
+// what the one-fifth rule saves against full taxation, or costs, with a note
+// when full taxation is the lower figure.
 std::string CompareLines(const SeveranceResult& fifth, const SeveranceResult& full,
                          char decimalSeparator);
 
-// One JSON object, without a line end: the inputs as read, the four results
-// unrounded and as the dialog shows them.
-std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator);
+// One JSON object, without a line end: the inputs as read, by name; age, age
+// date, tax-free part and taxable severance; the four results unrounded and as
+// the dialog shows them; `withRuns`: the engine runs as "runs".
+std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator, bool withRuns = false);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "c_number_reading.h"
+#include "calc_options.h"
 #include "json_string.h"
 
 namespace {
@@ -63,14 +64,13 @@ public:
 
     std::string Spelled(const char* name) const { return SpellOption(name, m_spelling); }
 
-    // The position of the option's value in its list; `fallback` when not given.
-    bool ReadList(const ListOption& list, int fallback, int& index) {
-        index = fallback;
-        const std::string* text = Find(list.name);
-        if (text == nullptr) return true;
-        const std::optional<int> found = FindInList(list, *text);
+    // The position of the option's value in its list; its default's when not given.
+    bool ReadList(const ListOption& list, int& index) {
+        const std::string* given = Find(list.name);
+        const std::string text = given != nullptr ? *given : std::string(DefaultText(list.name));
+        const std::optional<int> found = FindInList(list, text);
         if (!found) {
-            Fail(Spelled(list.name) + " must be " + list.allowed + ", not " + Quoted(*text));
+            Fail(Spelled(list.name) + " must be " + list.allowed + ", not " + Quoted(text));
             return false;
         }
         index = *found;
@@ -78,9 +78,9 @@ public:
     }
 
     // An amount or a number of years: taken as typed, as the dialog takes it.
-    void ReadNumberText(const char* name, const char* fallback, std::string& text) {
+    void ReadNumberText(const char* name, std::string& text) {
         const std::string* given = Find(name);
-        text = given != nullptr ? *given : fallback;
+        text = given != nullptr ? *given : std::string(DefaultText(name));
     }
 
     void Fail(std::string message) {
@@ -102,21 +102,6 @@ void ReadBirthDate(OptionReader& reader, bool requireBirth, std::string& birthDa
 }
 
 }  // namespace
-
-const std::vector<std::string>& CalcOptionNames() {
-    static const std::vector<std::string> names{"year",
-                                                "wage",
-                                                "severance",
-                                                "service_years",
-                                                "tax_class",
-                                                "church",
-                                                "social_insurance",
-                                                "birth",
-                                                "allowances",
-                                                "method",
-                                                "today"};
-    return names;
-}
 
 std::string SpellOption(const std::string& name, OptionSpelling spelling) {
     if (spelling == OptionSpelling::JsonKey) return name;
@@ -141,12 +126,14 @@ CalcReading ReadCalcOptions(const CalcOptionTexts& texts, OptionSpelling spellin
                             bool requireBirth) {
     CalcReading reading;
     OptionReader reader(texts, spelling, reading);
-    const std::vector<std::string>& names = CalcOptionNames();
     for (const auto& [name, text] : texts) {
-        if (std::find(names.begin(), names.end(), name) == names.end()) {
+        const CalcOption* option = FindCalcOption(name);
+        if (option == nullptr || option->kind != CalcOptionKind::Value) {
             std::string known;
-            for (const std::string& n : names)
-                known += (known.empty() ? "" : ", ") + SpellOption(n, spelling);
+            for (const CalcOption& o : CalcOptions()) {
+                if (o.kind != CalcOptionKind::Value) continue;
+                known += (known.empty() ? "" : ", ") + SpellOption(std::string(o.name), spelling);
+            }
             reader.Fail("unknown option " + Quoted(SpellOption(name, spelling)) + "; known are " +
                         known);
             return reading;
@@ -157,10 +144,9 @@ CalcReading ReadCalcOptions(const CalcOptionTexts& texts, OptionSpelling spellin
     CalcRequest request;
     SeveranceEntries& e = request.entries;
     int method = 0;
-    if (!reader.ReadList(kYear, 4, e.yearIndex) ||
-        !reader.ReadList(kTaxClass, 0, e.taxClassIndex) ||
-        !reader.ReadList(kChurch, 0, e.churchIndex) ||
-        !reader.ReadList(kSocial, 1, e.socialIndex) || !reader.ReadList(kMethod, 0, method)) {
+    if (!reader.ReadList(kYear, e.yearIndex) || !reader.ReadList(kTaxClass, e.taxClassIndex) ||
+        !reader.ReadList(kChurch, e.churchIndex) || !reader.ReadList(kSocial, e.socialIndex) ||
+        !reader.ReadList(kMethod, method)) {
         return reading;
     }
     e.fullTaxation = method == 1;
@@ -177,10 +163,10 @@ CalcReading ReadCalcOptions(const CalcOptionTexts& texts, OptionSpelling spellin
     ReadBirthDate(reader, requireBirth, e.birthDate);
     if (!reading.error.empty()) return reading;
 
-    reader.ReadNumberText("wage", "0", e.wage);
-    reader.ReadNumberText("severance", "0", e.severance);
-    reader.ReadNumberText("service_years", "", e.serviceYears);
-    reader.ReadNumberText("allowances", "", e.allowances);
+    reader.ReadNumberText("wage", e.wage);
+    reader.ReadNumberText("severance", e.severance);
+    reader.ReadNumberText("service_years", e.serviceYears);
+    reader.ReadNumberText("allowances", e.allowances);
     reading.request = std::move(request);
     return reading;
 }

@@ -14,9 +14,6 @@
 // Option name without dashes ("year", "wage", "service_years", ...) to its text.
 using CalcOptionTexts = std::map<std::string, std::string>;
 
-// The option names, in the order the help lists them.
-const std::vector<std::string>& CalcOptionNames();
-
 // How messages name an option: "--service-years" on the command line,
 // "service_years" in a line of JSON.
 enum class OptionSpelling { CommandLine, JsonKey };
@@ -32,7 +29,8 @@ struct CalcReading {
     std::string error;
 };
 
-// Reads the options; an option not given takes the dialog's first-start value.
+// Reads the options; an option not given takes its default, the dialog's
+// first-start value.
 // A value outside its list, a malformed --today or unknown option name is an
 // error; so is a missing birth date, unless `requireBirth` is false. Amount,
 // service-year and birth-date texts are kept as typed: the calculation's own

@@ -10,10 +10,14 @@
 #include <vector>
 
 #include "amount_text.h"
+#include "calc_help.h"
+#include "calc_options.h"
 #include "calc_report.h"
+#include "calc_request.h"
 #include "calc_tool.h"
 #include "rounding.h"
 #include "severance_calc.h"
+#include "terminal_text.h"
 
 namespace {
 
@@ -61,6 +65,9 @@ TEST(CalcTool, ResultLinesUnderTheDialogsLabels) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
+              "Lebensalter am 01.07.2005:                     45\n"
+              "Steuerfreier Teil der Abfindung in EUR:  7.200,00\n"
+              "Steuerpflichtige Abfindung in EUR:           0,00\n"
               "Lohnsteuer auf Abfindungsbetrag in EUR:      0,00\n"
               "zzgl. Solidaritätsbeitrag in EUR:            0,00\n"
               "zzgl. Kirchensteuer in EUR:                  0,00\n"
@@ -80,10 +87,13 @@ TEST(CalcTool, ValuesShownAsTheDialogShowsThem) {
         const SeveranceResult r = CalcSeverance(in);
         ASSERT_GT(r.wageTax, 1000.0);
         const std::vector<std::string> lines = Lines(run.out);
-        ASSERT_EQ(lines.size(), 4u);
-        const double values[] = {r.wageTax, r.solidaritySurcharge, r.churchTax, r.netSeverance};
-        for (int i = 0; i < 4; ++i) {
-            const std::string shown = ShowAmount(values[i], 2, separator, true);
+        // Age, tax-free part and taxable severance, then the four results.
+        ASSERT_EQ(lines.size(), 7u);
+        const double values[] = {r.taxFreePart, r.taxableSeverance,    r.wageTax,
+                                 r.solidaritySurcharge, r.churchTax, r.netSeverance};
+        EXPECT_EQ(lines[0].substr(lines[0].size() - 3), " 45") << lines[0];
+        for (int i = 1; i < 7; ++i) {
+            const std::string shown = ShowAmount(values[i - 1], 2, separator, true);
             EXPECT_EQ(lines[i].substr(lines[i].size() - shown.size()), shown) << lines[i];
             EXPECT_EQ(lines[i][lines[i].size() - shown.size() - 1], ' ') << lines[i];
         }
@@ -125,11 +135,11 @@ TEST(CalcTool, JsonHoldsTheInputsAsReadAndTheUnroundedResults) {
     EXPECT_EQ(in.at("birth_month"), 5);
     EXPECT_EQ(in.at("birth_year"), 1950);
     EXPECT_EQ(in.at("today"), "2004-02-29");
-    EXPECT_EQ(in.at("year_index"), 1);
-    EXPECT_EQ(in.at("tax_class_index"), 2);
-    EXPECT_EQ(in.at("church_index"), 1);
-    EXPECT_EQ(in.at("social_index"), 0);
-    EXPECT_EQ(in.at("full"), true);
+    EXPECT_EQ(in.at("year"), 2003);
+    EXPECT_EQ(in.at("tax_class"), "III");
+    EXPECT_EQ(in.at("church_rate"), 8);
+    EXPECT_EQ(in.at("social_insurance"), true);
+    EXPECT_EQ(in.at("method"), "full");
 
     SeveranceInput expected;
     expected.wage = 45;
@@ -163,11 +173,11 @@ TEST(CalcTool, DefaultsAreTheDialogsFirstStart) {
     EXPECT_EQ(in.at("severance"), 0.0);
     EXPECT_EQ(in.at("allowances"), 0.0);
     EXPECT_EQ(in.at("service_years"), 0);
-    EXPECT_EQ(in.at("year_index"), 4);
-    EXPECT_EQ(in.at("tax_class_index"), 0);
-    EXPECT_EQ(in.at("church_index"), 0);
-    EXPECT_EQ(in.at("social_index"), 1);
-    EXPECT_EQ(in.at("full"), false);
+    EXPECT_EQ(in.at("year"), 2006);
+    EXPECT_EQ(in.at("tax_class"), "I");
+    EXPECT_EQ(in.at("church_rate"), 0);
+    EXPECT_EQ(in.at("social_insurance"), false);
+    EXPECT_EQ(in.at("method"), "fifth");
     EXPECT_EQ(in.at("today"), "2005-07-01");  // the clock's date
 }
 
@@ -194,17 +204,17 @@ TEST_P(CalcToolLists, AcceptsEverySpelling) {
 
 INSTANTIATE_TEST_SUITE_P(
     Spellings, CalcToolLists,
-    ::testing::Values(AliasCase{"Year2002", {"--year", "2002"}, "year_index", 0},
-                      AliasCase{"TaxClassVI", {"--tax-class", "VI"}, "tax_class_index", 5},
-                      AliasCase{"TaxClassLowerCase", {"--tax-class", "iv"}, "tax_class_index", 3},
-                      AliasCase{"ChurchNone", {"--church", "none"}, "church_index", 0},
-                      AliasCase{"ChurchKeine", {"--church", "keine"}, "church_index", 0},
-                      AliasCase{"Church8", {"--church", "8"}, "church_index", 1},
-                      AliasCase{"Church9Percent", {"--church", "9%"}, "church_index", 2},
-                      AliasCase{"SocialYes", {"--social-insurance", "yes"}, "social_index", 0},
-                      AliasCase{"SocialNein", {"--social-insurance", "Nein"}, "social_index", 1},
-                      AliasCase{"MethodFull", {"--method", "full"}, "full", true},
-                      AliasCase{"EqualsForm", {"--method=fifth"}, "full", false}),
+    ::testing::Values(AliasCase{"Year2002", {"--year", "2002"}, "year", 2002},
+                      AliasCase{"TaxClassVI", {"--tax-class", "VI"}, "tax_class", "VI"},
+                      AliasCase{"TaxClassLowerCase", {"--tax-class", "iv"}, "tax_class", "IV"},
+                      AliasCase{"ChurchNone", {"--church", "none"}, "church_rate", 0},
+                      AliasCase{"ChurchKeine", {"--church", "keine"}, "church_rate", 0},
+                      AliasCase{"Church8", {"--church", "8"}, "church_rate", 8},
+                      AliasCase{"Church9Percent", {"--church", "9%"}, "church_rate", 9},
+                      AliasCase{"SocialYes", {"--social-insurance", "yes"}, "social_insurance", true},
+                      AliasCase{"SocialNein", {"--social-insurance", "Nein"}, "social_insurance", false},
+                      AliasCase{"MethodFull", {"--method", "full"}, "method", "full"},
+                      AliasCase{"EqualsForm", {"--method=fifth"}, "method", "fifth"}),
     [](const auto& info) { return info.param.name; });
 
 struct UsageCase {
@@ -273,7 +283,7 @@ TEST_P(CalcToolWarnings, OnlyForTextsThatAreNotWhollyNumbers) {
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
     const ToolRun run = RunTool(args);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(Lines(run.out).size(), 4u);
+    EXPECT_EQ(Lines(run.out).size(), 7u);
     if (GetParam().warning.empty()) {
         EXPECT_EQ(run.err, "");
     } else {
@@ -311,9 +321,11 @@ TEST(CalcTool, CompareShowsWhatTheOneFifthRuleSaves) {
     const ToolRun run = RunTool(args);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 6u) << run.out;
-    EXPECT_NE(lines[0].find("Fünftelregelung"), std::string::npos);
-    EXPECT_NE(lines[0].find("Volle Besteuerung"), std::string::npos);
+    // Age, tax-free part and taxable severance once, a blank line, then the methods.
+    ASSERT_EQ(lines.size(), 10u) << run.out;
+    EXPECT_EQ(lines[3], "");
+    EXPECT_NE(lines[4].find("Fünftelregelung"), std::string::npos);
+    EXPECT_NE(lines[4].find("Volle Besteuerung"), std::string::npos);
 
     std::vector<std::string> fifthArgs = common;
     fifthArgs.insert(fifthArgs.end(), {"--method", "fifth"});
@@ -321,11 +333,17 @@ TEST(CalcTool, CompareShowsWhatTheOneFifthRuleSaves) {
     fullArgs.insert(fullArgs.end(), {"--method", "full"});
     const std::vector<std::string> fifth = Lines(RunTool(fifthArgs).out);
     const std::vector<std::string> full = Lines(RunTool(fullArgs).out);
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(fifth.size(), 7u);
+    ASSERT_EQ(full.size(), 7u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(lines[i], fifth[i]);
+        EXPECT_EQ(lines[i], full[i]);
+    }
+    for (int i = 3; i < 7; ++i) {
         // Each row: the label, the one-fifth value, the full-taxation value.
         const std::string fifthValue = fifth[i].substr(fifth[i].rfind(' ') + 1);
         const std::string fullValue = full[i].substr(full[i].rfind(' ') + 1);
-        const std::string row = lines[i + 1];
+        const std::string row = lines[i + 2];
         EXPECT_EQ(row.substr(row.size() - fullValue.size()), fullValue) << row;
         EXPECT_NE(row.find(" " + fifthValue + " "), std::string::npos) << row;
     }
@@ -340,8 +358,8 @@ TEST(CalcTool, CompareShowsWhatTheOneFifthRuleSaves) {
     const double netFull = CalcSeverance(in).netSeverance;
     ASSERT_GT(netFifth, netFull);
     const std::string saving = ShowAmount(RoundN(netFifth, 2) - RoundN(netFull, 2), 2, ',', true);
-    EXPECT_EQ(lines[5].rfind("Ersparnis durch die Fünftelregelung in EUR:", 0), 0u) << lines[5];
-    EXPECT_EQ(lines[5].substr(lines[5].size() - saving.size()), saving) << lines[5];
+    EXPECT_EQ(lines[9].rfind("Ersparnis durch die Fünftelregelung in EUR:", 0), 0u) << lines[9];
+    EXPECT_EQ(lines[9].substr(lines[9].size() - saving.size()), saving) << lines[9];
 }
 
 TEST(CalcTool, CompareShowsWhatTheOneFifthRuleCosts) {
@@ -351,8 +369,9 @@ TEST(CalcTool, CompareShowsWhatTheOneFifthRuleCosts) {
                                  "--severance", "1", "--birth", "1.1.1960", "--compare"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 6u) << run.out;
-    EXPECT_EQ(lines[5].rfind("Mehrbelastung durch die Fünftelregelung in EUR:", 0), 0u) << lines[5];
+    ASSERT_EQ(lines.size(), 11u) << run.out;
+    EXPECT_EQ(lines[9].rfind("Mehrbelastung durch die Fünftelregelung in EUR:", 0), 0u) << lines[9];
+    EXPECT_EQ(lines[10], "Hinweis: Hier ergibt die volle Besteuerung den niedrigeren Betrag.");
 }
 
 TEST(CalcTool, JsonLinesOneObjectPerLineInOrder) {
@@ -374,7 +393,7 @@ TEST(CalcTool, JsonLinesOneObjectPerLineInOrder) {
     const nlohmann::json first = nlohmann::json::parse(lines[0]);
     EXPECT_EQ(first.at("net_severance"), 7200.0);
     EXPECT_EQ(first.at("inputs").at("today"), "2005-12-31");  // from the command line
-    EXPECT_EQ(first.at("inputs").at("tax_class_index"), 2);   // from the command line
+    EXPECT_EQ(first.at("inputs").at("tax_class"), "III");     // from the command line
     EXPECT_EQ(first.at("formatted").at("net_severance"), "7.200,00");
 
     struct Expected {
@@ -397,7 +416,7 @@ TEST(CalcTool, JsonLinesOneObjectPerLineInOrder) {
 
     const nlohmann::json last = nlohmann::json::parse(lines[7]);
     EXPECT_EQ(last.at("inputs").at("wage"), 45000.5);
-    EXPECT_EQ(last.at("inputs").at("church_index"), 1);
+    EXPECT_EQ(last.at("inputs").at("church_rate"), 8);
     EXPECT_EQ(last.at("inputs").at("today"), "2006-01-02");
 }
 
@@ -410,14 +429,115 @@ TEST(CalcTool, JsonLinesWarnWithTheLineNumber) {
     EXPECT_NE(run.err.find("line 2: wage \"1.000,00\""), std::string::npos) << run.err;
 }
 
-TEST(CalcTool, HelpNamesEveryOption) {
+TEST(CalcTool, HelpNamesEveryOptionWithin80Columns) {
     const ToolRun run = RunTool({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--year", "--wage", "--severance", "--service-years", "--tax-class",
-                               "--church", "--social-insurance", "--birth", "--allowances",
-                               "--method", "--today", "--compare", "--json", "--jsonl"}) {
-        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    for (const CalcOption& option : CalcOptions()) {
+        const std::string spelled = SpellOption(std::string(option.name), OptionSpelling::CommandLine);
+        EXPECT_NE(run.out.find(spelled + " "), std::string::npos) << spelled;
+        if (!option.defaultText.empty()) {
+            EXPECT_NE(run.out.find("(default: " + std::string(option.defaultText) + ")"),
+                      std::string::npos)
+                << spelled;
+        }
     }
+    for (const std::string& line : Lines(run.out)) EXPECT_LE(DisplayWidth(line), 80u) << line;
+}
+
+TEST(CalcTool, HelpExampleGivesWhatTheHelpShows) {
+    const std::vector<std::string> args(HelpExampleArgs().begin(), HelpExampleArgs().end());
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    std::string expected;
+    for (std::string_view line : HelpExampleOutput()) expected += std::string(line) + "\n";
+    EXPECT_EQ(run.out, expected);
+    const std::string help = RunTool({"--help"}).out;
+    for (std::string_view line : HelpExampleOutput()) {
+        EXPECT_NE(help.find("  " + std::string(line) + "\n"), std::string::npos) << line;
+    }
+}
+
+// A past year is computed with the age of that year, whenever it is computed.
+TEST(CalcTool, PastYearGivesWhatItGaveInItsYear) {
+    std::vector<std::string> args(HelpExampleArgs().begin(), HelpExampleArgs().end());
+    const std::vector<std::string> inTheYear = Lines(RunTool(args).out);
+    args.insert(args.end(), {"--today", "2026-12-16"});  // the last --today counts
+    const std::vector<std::string> later = Lines(RunTool(args).out);
+    ASSERT_EQ(inTheYear.size(), 7u);
+    ASSERT_EQ(later.size(), 7u);
+    EXPECT_EQ(later[0].rfind("Lebensalter am 31.12.2005:", 0), 0u) << later[0];
+    EXPECT_EQ(later[0].substr(later[0].size() - 3), " 53");
+    for (std::size_t i = 1; i < 7; ++i) EXPECT_EQ(later[i], inTheYear[i]);
+}
+
+// The runs in the JSON object are the calculation's own engine records.
+TEST(CalcTool, ExplainJsonCarriesTheEngineRuns) {
+    std::vector<std::string> args(HelpExampleArgs().begin(), HelpExampleArgs().end());
+    args.insert(args.end(), {"--json", "--explain", "--church", "9"});
+    const ToolRun run = RunTool(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json j = nlohmann::json::parse(run.out);
+
+    SeveranceInput in;
+    in.wage = 40000;
+    in.severance = 30000;
+    in.serviceYears = 20;
+    in.birthDay = 1;
+    in.birthMonth = 6;
+    in.birthYear = 1952;
+    in.today = CalendarDate{2005, 6, 30};
+    in.yearIndex = 3;
+    in.churchIndex = 2;
+    in.socialIndex = 0;
+    const SeveranceResult r = CalcSeverance(in);
+    EXPECT_EQ(j.at("age"), 53);
+    EXPECT_EQ(j.at("age_date"), "2005-06-30");
+    EXPECT_EQ(j.at("tax_free_part"), 9000.0);
+    EXPECT_EQ(j.at("taxable_severance"), 21000.0);
+    const nlohmann::json& runs = j.at("runs");
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].at("run"), "wage");
+    EXPECT_EQ(runs[1].at("run"), "fifth");
+    const SeveranceRun* expected[] = {&r.wageRun, &r.severanceRun};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const CSteuerBerechnung& e = expected[i]->engine;
+        EXPECT_EQ(runs[i].at("RE4"), e.Input.RE4);
+        EXPECT_EQ(runs[i].at("ZVE"), e.ZVE);
+        EXPECT_EQ(runs[i].at("VSP"), e.VSP);
+        EXPECT_EQ(runs[i].at("LSTLZZ"), e.Output.LSTLZZ);
+        EXPECT_EQ(runs[i].at("SOLZLZZ"), e.Output.SOLZLZZ);
+        EXPECT_EQ(runs[i].at("BK"), e.Output.BK);
+        EXPECT_EQ(runs[i].at("church_tax"), expected[i]->churchTax);
+        EXPECT_FALSE(runs[i].contains("ZRE4Step"));  // a table step only in 2002
+    }
+    EXPECT_EQ(runs[1].at("RE4"), 4'000'000.0 + 21000 * 0.2 * 100);
+}
+
+TEST(CalcTool, ExplainShowsEachStepInGerman) {
+    std::vector<std::string> args(HelpExampleArgs().begin(), HelpExampleArgs().end());
+    args.push_back("--explain");
+    const ToolRun run = RunTool(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* step :
+         {"1. Steuerfreier Teil", "2. Lohnsteuer auf den Jahresarbeitslohn allein",
+          "3. Lohnsteuer auf den Jahresarbeitslohn und ein Fünftel", "mal 5",
+          "zu versteuerndes Einkommen (ZVE)", "Vorsorgepauschale (VSP)", "Arbeitslohn (RE4)",
+          "davon ein Fünftel", "4.200,00 EUR", "Lebensalter am 30.06.2005"}) {
+        EXPECT_NE(run.out.find(step), std::string::npos) << step;
+    }
+    // The difference line shows both runs' wage tax; the explanation ends with the results.
+    const std::string plain = RunTool(std::vector<std::string>(HelpExampleArgs().begin(),
+                                                               HelpExampleArgs().end()))
+                                  .out;
+    EXPECT_EQ(run.out.substr(run.out.size() - plain.size()), plain);
+    EXPECT_NE(run.out.find("× 5"), std::string::npos);
+
+    args.push_back("--compare");
+    const ToolRun both = RunTool(args);
+    EXPECT_NE(both.out.find("Fünftelregelung\n"), std::string::npos);
+    EXPECT_NE(both.out.find("Volle Besteuerung\n"), std::string::npos);
+    EXPECT_NE(both.out.find("die ganze steuerpflichtige Abfindung"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#include "calc_help.h"
+
+#include "calc_options.h"
+#include "calc_request.h"
+#include "terminal_text.h"
+
+namespace {
+
+constexpr std::size_t kWidth = 80;
+constexpr std::size_t kOptionColumn = 26;
+
+// A severance of 30,000 euro paid in 2005, computed in the summer of 2005.
+constexpr std::string_view kExampleArgs[] = {
+    "--year", "2005", "--wage", "40000", "--severance", "30000", "--service-years", "20",
+    "--social-insurance", "yes", "--birth", "01.06.1952", "--today", "2005-06-30",
+};
+
+constexpr std::string_view kExampleOutput[] = {
+    "Lebensalter am 30.06.2005:                      53",
+    "Steuerfreier Teil der Abfindung in EUR:   9.000,00",
+    "Steuerpflichtige Abfindung in EUR:       21.000,00",
+    "Lohnsteuer auf Abfindungsbetrag in EUR:   7.390,00",
+    "zzgl. Solidaritätsbeitrag in EUR:           406,45",
+    "zzgl. Kirchensteuer in EUR:                   0,00",
+    "Nettoabfindungsbetrag in EUR:            22.203,55",
+};
+
+std::string Paragraph(std::string_view text) {
+    return Wrap(text, kWidth) + "\n\n";
+}
+
+std::string OptionLine(const std::string& label, const std::string& help) {
+    std::string line = "  " + label;
+    std::size_t used = DisplayWidth(line);
+    if (used + 2 > kOptionColumn) {
+        line += '\n' + std::string(kOptionColumn, ' ');
+    } else {
+        line += std::string(kOptionColumn - used, ' ');
+    }
+    return line + Wrap(help, kWidth, kOptionColumn, kOptionColumn) + '\n';
+}
+
+std::string OptionList() {
+    std::string list = OptionLine("-h, --help", "this help");
+    for (const CalcOption& option : CalcOptions()) {
+        std::string label = SpellOption(std::string(option.name), OptionSpelling::CommandLine);
+        if (!option.placeholder.empty()) label += " " + std::string(option.placeholder);
+        std::string help(option.help);
+        if (!option.defaultText.empty()) {
+            help += " (default: " + std::string(option.defaultText) + ")";
+        } else if (!option.defaultHelp.empty()) {
+            help += " (default: " + std::string(option.defaultHelp) + ")";
+        }
+        list += OptionLine(label, help);
+    }
+    return list;
+}
+
+std::string Example() {
+    std::string text = "Example: a severance of 30,000 euro paid in 2005 on a wage of 40,000 euro:\n";
+    std::string line = "  $ lohmira-calc";
+    for (std::size_t i = 0; i < std::size(kExampleArgs); i += 2) {
+        const std::string pair =
+            " " + std::string(kExampleArgs[i]) + " " + std::string(kExampleArgs[i + 1]);
+        if (DisplayWidth(line) + DisplayWidth(pair) + 2 > kWidth) {
+            text += line + " \\\n";
+            line = "     ";
+        }
+        line += pair;
+    }
+    text += line + "\n";
+    for (std::string_view output : kExampleOutput) text += "  " + std::string(output) + "\n";
+    return text;
+}
+
+}  // namespace
+
+std::span<const std::string_view> HelpExampleArgs() {
+    return kExampleArgs;
+}
+
+std::span<const std::string_view> HelpExampleOutput() {
+    return kExampleOutput;
+}
+
+std::string CalcToolHelp() {
+    std::string text = "Usage: lohmira-calc [OPTIONS]\n\n";
+    text += Paragraph(
+        "Wage tax, solidarity surcharge and church tax on a severance payment (2002 to 2006), "
+        "and the net severance, as the calculator's dialog computes them; above them the age "
+        "and the day it was taken on, the tax-free part and the taxable severance.");
+    text += "Options:\n" + OptionList() + "\n";
+    text += Paragraph(
+        "Amounts are read as the dialog reads them: a comma or a point is the decimal mark, so "
+        "write 45000,50 or 45000.50; in 45.000,50 only 45.000 counts. A warning on standard "
+        "error says how a text that is not wholly a number was read.");
+    text += Paragraph(
+        "--json and --jsonl write the inputs by name under \"inputs\" (year, wage, allowances, "
+        "severance, service_years, birth_day, birth_month, birth_year, today, tax_class, "
+        "church_rate, social_insurance, method), then age, age_date, tax_free_part, "
+        "taxable_severance, wage_tax, solidarity_surcharge, church_tax, net_severance and "
+        "\"formatted\" (the four results as the dialog shows them). With --explain, \"runs\" "
+        "holds the engine runs: RE4, ALTE, LSTLZZ, SOLZLZZ and BK in cents, ZRE4, ZTABFB, VSP "
+        "and ZVE (in 2002 also ZRE4Step) in whole euro, and wage_tax, surcharge and "
+        "church_tax in euro.");
+    text += Paragraph(
+        "Exit status: 0 done; 1 some --jsonl lines were refused (each gets the line "
+        "{\"line\": N, \"error\": \"...\"} in its place); 2 a wrong command line, or reading "
+        "the input or writing the output failed (a message on standard error says which).");
+    return text + Example();
+}
