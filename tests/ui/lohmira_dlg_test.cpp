@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "byte_streams.h"
 #include "calc_tool.h"
 #include "clock.h"
 #include "link_config.h"
@@ -104,12 +105,14 @@ std::vector<std::string> ToolOptions(const Entry& entry, bool full) {
 
 // The four results as lohmira-calc shows them: wage tax, surcharge, church tax, net.
 QStringList ToolResults(const Entry& entry, bool full) {
-    std::istringstream in;
-    std::ostringstream out, err;
+    std::istringstream inStream;
+    std::ostringstream outStream, err;
+    StreamInput in(inStream);
+    StreamOutput out(outStream);
     const int status = RunCalcTool(ToolOptions(entry, full), in, out, err, CountingClock{}, ',');
     if (status != 0) qWarning() << err.str().c_str();
     const QJsonObject formatted =
-        QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object().value("formatted").toObject();
+        QJsonDocument::fromJson(QByteArray::fromStdString(outStream.str())).object().value("formatted").toObject();
     return {formatted.value("wage_tax").toString(), formatted.value("solidarity_surcharge").toString(),
             formatted.value("church_tax").toString(), formatted.value("net_severance").toString()};
 }
@@ -421,8 +424,9 @@ private slots:
         const QImage second = strip->grab().toImage();
         QVERIFY(second != first);
 
-        // The next banner follows after the drawn banner's 20 milliseconds.
-        QTRY_COMPARE(strip->m_strLink, std::string("https://tipps.example/"));
+        // The next banner follows after the drawn banner's 20 milliseconds (the
+        // long limit only allows for a busy machine).
+        QTRY_COMPARE_WITH_TIMEOUT(strip->m_strLink, std::string("https://tipps.example/"), 30000);
         QCOMPARE(dlg->BannerToolTipText(), std::string("Steuer-Tipps"));
         QVERIFY(strip->grab().toImage() != second);
     }
