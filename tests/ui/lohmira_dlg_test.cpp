@@ -104,12 +104,14 @@ std::vector<std::string> ToolOptions(const Entry& entry, bool full) {
 
 // The four results as lohmira-calc shows them: wage tax, surcharge, church tax, net.
 QStringList ToolResults(const Entry& entry, bool full) {
-    std::istringstream in;
-    std::ostringstream out, err;
+    std::istringstream inStream;
+    std::ostringstream outStream, err;
+    StreamInput in(inStream);
+    StreamOutput out(outStream);
     const int status = RunCalcTool(ToolOptions(entry, full), in, out, err, CountingClock{}, ',');
     if (status != 0) qWarning() << err.str().c_str();
     const QJsonObject formatted =
-        QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object().value("formatted").toObject();
+        QJsonDocument::fromJson(QByteArray::fromStdString(outStream.str())).object().value("formatted").toObject();
     return {formatted.value("wage_tax").toString(), formatted.value("solidarity_surcharge").toString(),
             formatted.value("church_tax").toString(), formatted.value("net_severance").toString()};
 }
