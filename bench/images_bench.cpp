@@ -1,6 +1,7 @@
 // JPEG loading into a bitmap block against the decoder alone: the same library
 // calls, row by row into one row buffer, but no block built. The ratio of the two
-// times is the cost of the block (allocation, header, row copy and byte swap).
+// times is the cost of the block: its allocation, its header and putting each row
+// in place.
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <jpeglib.h>
 
 #include "jpeg_dib.h"
+#include "libjpeg_rows.h"
 
 namespace {
 
@@ -60,24 +62,7 @@ const std::string& PhotoPath() {
 
 // The decoder alone: the loader's calls, the rows dropped after reading.
 void DecodeOnly(const char* path) {
-    FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) std::abort();
-    jpeg_decompress_struct decoder{};
-    jpeg_error_mgr errors;
-    decoder.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&decoder);
-    jpeg_stdio_src(&decoder, file);
-    jpeg_read_header(&decoder, TRUE);
-    jpeg_start_decompress(&decoder);
-    JSAMPARRAY buffer = (*decoder.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&decoder), JPOOL_IMAGE,
-                                                     decoder.output_width * decoder.output_components, 1);
-    while (decoder.output_scanline < decoder.output_height) {
-        jpeg_read_scanlines(&decoder, buffer, 1);
-        benchmark::DoNotOptimize(buffer[0][0]);
-    }
-    jpeg_finish_decompress(&decoder);
-    jpeg_destroy_decompress(&decoder);
-    std::fclose(file);
+    DecodeWithLibjpegDefaults(path, [](const JSAMPLE* row, JDIMENSION) { benchmark::DoNotOptimize(row[0]); });
 }
 
 void BM_DecodeOnly_Strip(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <jpeglib.h>
 
@@ -47,9 +48,9 @@ void WriteDibHeaderAndGreyRamp(std::uint8_t* dib, const jpeg_decompress_struct& 
     }
 }
 
-void StoreRow(std::uint8_t* target, const JSAMPLE* samples, JDIMENSION width, int bitCount) {
-    if (bitCount == 8) {
-        for (JDIMENSION x = 0; x < width; ++x) target[x] = samples[x];
+void StoreRow(std::uint8_t* target, const JSAMPLE* samples, JDIMENSION width, int bitCount, bool inBitmapOrder) {
+    if (bitCount == 8 || inBitmapOrder) {
+        std::memcpy(target, samples, static_cast<std::size_t>(width) * static_cast<std::size_t>(bitCount / 8));
         return;
     }
     for (JDIMENSION x = 0; x < width; ++x, samples += 3, target += 3) {
@@ -90,10 +91,20 @@ std::uint8_t* DecodeToDib(std::FILE* file, std::size_t* dibSize) {
         return nullptr;
     }
 
+#ifdef JCS_EXTENSIONS
+    // libjpeg-turbo can hand over colour pixels in the bitmap's order (blue, green,
+    // red) as it converts them, which spares a pass that swaps every pixel; the
+    // bytes are the same.
+    if (decoder.out_color_space == JCS_RGB) decoder.out_color_space = JCS_EXT_BGR;
+    const bool inBitmapOrder = decoder.out_color_space == JCS_EXT_BGR;
+#else
+    const bool inBitmapOrder = false;
+#endif
+
     jpeg_start_decompress(&decoder);
     if (decoder.out_color_space == JCS_GRAYSCALE && decoder.output_components == 1) {
         bitCount = 8;
-    } else if (decoder.out_color_space == JCS_RGB && decoder.output_components == 3) {
+    } else if ((decoder.out_color_space == JCS_RGB || inBitmapOrder) && decoder.output_components == 3) {
         bitCount = 24;
     } else {
         jpeg_destroy_decompress(&decoder);
@@ -118,7 +129,7 @@ std::uint8_t* DecodeToDib(std::FILE* file, std::size_t* dibSize) {
         // The first row of the picture becomes the last row of the block.
         const JDIMENSION row = decoder.output_height - 1 - decoder.output_scanline;
         if (jpeg_read_scanlines(&decoder, buffer, 1) != 1) break;
-        StoreRow(rows + row * rowBytes, buffer[0], decoder.output_width, bitCount);
+        StoreRow(rows + row * rowBytes, buffer[0], decoder.output_width, bitCount, inBitmapOrder);
     }
     jpeg_finish_decompress(&decoder);
     jpeg_destroy_decompress(&decoder);

@@ -16,6 +16,19 @@ constexpr char kDefaultTimeSeparator = ',';
 
 bool IsFormatFlagOrWidth(char c) { return std::strchr("-_0^#+", c) != nullptr || (c >= '0' && c <= '9'); }
 
+// The separator inside a conversion that stands for several fields ("%T" is
+// "%H:%M:%S", as German and other locales write their time format), or NUL.
+char SeparatorInsideConversion(char conversion) {
+    switch (conversion) {
+        case 'T':
+        case 'R':
+        case 'r': return ':';
+        case 'D': return '/';
+        case 'F': return '-';
+        default: return '\0';
+    }
+}
+
 char SeparatorOfLocaleFormat(const char* localeName, nl_item format, char fallback) {
     if (localeName == nullptr || localeName[0] == '\0' || NamesPortableLocale(localeName)) return fallback;
     const locale_t locale = newlocale(LC_TIME_MASK, localeName, static_cast<locale_t>(0));
@@ -40,6 +53,7 @@ char SeparatorOfFormat(const char* format, char fallback) {
             while (*p != '\0' && IsFormatFlagOrWidth(*p)) ++p;
             if (*p == 'E' || *p == 'O') ++p;
             if (*p == '\0') break;
+            if (const char separator = SeparatorInsideConversion(*p); separator != '\0') return separator;
             continue;  // the conversion character itself
         }
         if (*p == ' ') continue;

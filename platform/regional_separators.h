@@ -15,6 +15,8 @@ char TimeSeparatorOfLocale(const char* localeName);
 
 // The first character of a strftime format that stands between its fields: '.'
 // for "%d.%m.%Y", ':' for "%H:%M:%S". Conversions (with their flags, width and
-// E/O modifiers) and blanks are passed over. `fallback` when the format is null,
+// E/O modifiers) and blanks are passed over; a conversion that stands for several
+// fields gives the separator it writes (':' for "%T", "%R" and "%r", '/' for "%D",
+// '-' for "%F"). `fallback` when the format is null,
 // shows no such character, or it is not a plain ASCII byte.
 char SeparatorOfFormat(const char* format, char fallback);

@@ -9,5 +9,7 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return RunCalcTool(args, std::cin, std::cout, std::cerr, SystemClock{}, UserDecimalSeparator());
+    FileDescriptorInput in(0);
+    FileDescriptorOutput out(1);
+    return RunCalcTool(args, in, out, std::cerr, SystemClock{}, UserDecimalSeparator());
 }

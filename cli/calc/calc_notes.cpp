@@ -1,6 +1,7 @@
 #include "calc_notes.h"
 
 #include "amount_text.h"
+#include "json_string.h"
 
 namespace {
 
@@ -15,8 +16,10 @@ const char* OptionOf(SeveranceEntry entry) {
     return "";
 }
 
+// Input as warnings quote it: shortened, so a pasted megabyte does not come
+// back whole, with control characters escaped.
 std::string Quoted(const std::string& text) {
-    return '"' + text + '"';
+    return QuotedInput(text);
 }
 
 const char* const kDateExample = " TT.MM.JJJJ, such as 20.05.1950";

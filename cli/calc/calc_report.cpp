@@ -36,65 +36,6 @@ std::string IsoDate(const CalendarDate& date) {
     return buffer.data();
 }
 
-void AppendUtf8Escaped(std::string& out, std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            switch (c) {
-                case '"': out += "\\\""; break;
-                case '\\': out += "\\\\"; break;
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
-                case '\b': out += "\\b"; break;
-                case '\f': out += "\\f"; break;
-                default:
-                    if (c < 0x20 || c == 0x7F) {
-                        char escaped[8];
-                        std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                        out += escaped;
-                    } else {
-                        out += static_cast<char>(c);
-                    }
-            }
-            ++i;
-            continue;
-        }
-        // A multi-byte sequence: its length from the lead byte, then the
-        // continuation bytes, no overlong forms, no surrogates, nothing past U+10FFFF.
-        std::size_t length = 0;
-        unsigned int code = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-            code = c & 0x1Fu;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            code = c & 0x0Fu;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            code = c & 0x07u;
-        }
-        bool valid = length != 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        if (valid) {
-            valid = !(length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) &&
-                    !(length == 4 && (code < 0x10000 || code > 0x10FFFF));
-        }
-        if (valid) {
-            out.append(text.substr(i, length));
-            i += length;
-        } else {
-            out += "\\ufffd";
-            ++i;
-        }
-    }
-}
-
 }  // namespace
 
 SeveranceReading ReadRequest(const CalcRequest& request, const IClock& clock) {
@@ -137,13 +78,6 @@ std::string CompareLines(const SeveranceResult& fifth, const SeveranceResult& fu
     // tax falls as the wage rises it can charge more than full taxation.
     if (saving < 0) text += kFullIsLowerNote + std::string("\n");
     return text;
-}
-
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    AppendUtf8Escaped(out, text);
-    out += '"';
-    return out;
 }
 
 std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator, bool withRuns) {
@@ -189,8 +123,4 @@ std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator, bool 
     if (withRuns) json += ',' + field("runs", RunsJson(in, r));
     json += '}';
     return json;
-}
-
-std::string LineErrorJson(long line, std::string_view message) {
-    return "{\"line\":" + std::to_string(line) + ",\"error\":" + JsonString(message) + '}';
 }

@@ -7,6 +7,7 @@
 #include "calc_request.h"
 #include "clock.h"
 #include "json_number.h"
+#include "json_string.h"
 #include "severance_calc.h"
 #include "severance_reading.h"
 
@@ -36,10 +37,3 @@ std::string CompareLines(const SeveranceResult& fifth, const SeveranceResult& fu
 // date, tax-free part and taxable severance; the four results unrounded and as
 // the dialog shows them; `withRuns`: the engine runs as "runs".
 std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator, bool withRuns = false);
-
-// {"line": N, "error": "..."}, without a line end.
-std::string LineErrorJson(long line, std::string_view message);
-
-// A JSON string: quotes, backslashes and control characters escaped, bytes that
-// are not UTF-8 replaced by U+FFFD.
-std::string JsonString(std::string_view text);

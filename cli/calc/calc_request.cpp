@@ -6,6 +6,7 @@
 
 #include "c_number_reading.h"
 #include "calc_options.h"
+#include "json_string.h"
 
 namespace {
 
@@ -33,8 +34,10 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
            });
 }
 
+// Input as messages and warnings quote it: shortened, so a pasted megabyte
+// does not come back whole, with control characters escaped.
 std::string Quoted(const std::string& text) {
-    return '"' + text + '"';
+    return QuotedInput(text);
 }
 
 const char* const kDateExample = " TT.MM.JJJJ, such as 20.05.1950";

@@ -1,26 +1,23 @@
 #include "calc_tool.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <cstdint>
-#include <istream>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
-#include <stdexcept>
 
 #include "calc_explain.h"
 #include "calc_help.h"
+#include "calc_lines.h"
 #include "calc_notes.h"
 #include "calc_options.h"
 #include "calc_report.h"
 #include "calc_request.h"
+#include "exit_status.h"
 
 namespace {
 
 constexpr const char* kProgram = "lohmira-calc";
-constexpr int kExitUsage = 2;
-constexpr int kExitBadLines = 1;
+constexpr int kExitUsage = kExitFailure;
 
 void WriteWarnings(std::ostream& err, const std::vector<std::string>& warnings,
                    const std::string& prefix) {
@@ -29,93 +26,34 @@ void WriteWarnings(std::ostream& err, const std::vector<std::string>& warnings,
     }
 }
 
-// The text of a JSON value that stands for an option: strings as they are,
-// numbers as written in the shortest form that reads back the same.
-bool OptionText(const nlohmann::json& value, std::string& text) {
-    if (value.is_string()) {
-        text = value.get<std::string>();
-    } else if (value.is_number_unsigned()) {
-        text = std::to_string(value.get<std::uint64_t>());
-    } else if (value.is_number_integer()) {
-        text = std::to_string(value.get<std::int64_t>());
-    } else if (value.is_number_float()) {
-        text = JsonNumber(value.get<double>());
-    } else {
-        return false;
+// "--wage needs a value" for an option that takes a value but is given none:
+// "--wage=" or "--wage" last or followed by another option. Without this check
+// the parser would take the next option as the value, or report something else.
+std::optional<std::string> OptionWithoutValue(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--") break;
+        for (const CalcOption& option : CalcOptions()) {
+            if (option.kind == CalcOptionKind::Flag) continue;
+            const std::string spelled = SpellOption(std::string(option.name), OptionSpelling::CommandLine);
+            const bool empty = args[i] == spelled + "=";
+            const bool missing = args[i] == spelled && (i + 1 == args.size() || args[i + 1].starts_with("--"));
+            if (empty || missing) return spelled + " needs a value";
+        }
     }
-    return true;
+    return std::nullopt;
 }
 
-std::string JsonErrorMessage(const nlohmann::json::exception& e) {
-    // "[json.exception.parse_error.101] parse error at line 1, ...": keep what follows the tag.
-    std::string message = e.what();
-    if (message.rfind("[json.exception.", 0) == 0) {
-        const std::size_t end = message.find("] ");
-        if (end != std::string::npos) message.erase(0, end + 2);
-    }
-    return message;
-}
-
-// One line of --jsonl: its object's keys over the command line's options.
-std::string ComputeLine(const std::string& line, const CalcOptionTexts& defaults,
-                        const IClock& clock, char decimalSeparator, bool explain,
-                        std::vector<std::string>& warnings) {
-    nlohmann::json object;
-    try {
-        object = nlohmann::json::parse(line);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error("not JSON: " + JsonErrorMessage(e));
-    }
-    if (!object.is_object()) throw std::runtime_error("not a JSON object");
-    CalcOptionTexts texts = defaults;
-    for (const auto& [key, value] : object.items()) {
-        std::string text;
-        if (!OptionText(value, text)) {
-            throw std::runtime_error(key + " must be a string or a number");
-        }
-        texts[key] = text;
-    }
-    const CalcReading reading = ReadCalcOptions(texts, OptionSpelling::JsonKey);
-    if (!reading.request) throw std::runtime_error(reading.error);
-    const SeveranceReading read = ReadRequest(*reading.request, clock);
-    for (const ReadingNote& note : read.notes) {
-        warnings.push_back(DescribeNote(note, OptionSpelling::JsonKey));
-    }
-    if (!read.input) {
-        throw std::runtime_error(
-            IncompleteBirthDate(reading.request->entries.birthDate, OptionSpelling::JsonKey));
-    }
-    return OutcomeJson(CalcOutcome{*read.input, CalcSeverance(*read.input)}, decimalSeparator,
-                       explain);
-}
-
-int RunJsonLines(std::istream& in, std::ostream& out, std::ostream& err,
-                 const CalcOptionTexts& defaults, const IClock& clock, char decimalSeparator,
-                 bool explain) {
-    int status = 0;
-    long number = 0;
-    std::string line;
-    while (std::getline(in, line)) {
-        ++number;
-        if (std::all_of(line.begin(), line.end(),
-                        [](char c) { return c == ' ' || c == '\t' || c == '\r'; })) {
-            continue;
-        }
-        std::vector<std::string> warnings;
-        try {
-            out << ComputeLine(line, defaults, clock, decimalSeparator, explain, warnings) << '\n';
-        } catch (const std::exception& e) {
-            out << LineErrorJson(number, e.what()) << '\n';
-            status = kExitBadLines;
-        }
-        WriteWarnings(err, warnings, "line " + std::to_string(number) + ": ");
-    }
-    return status;
+// Hands the whole output on; a failure to write is a failure of the run.
+int Emit(OutputBytes& out, std::ostream& err, std::string_view text, int status) {
+    std::string error;
+    if (out.Write(text, error) && out.Flush(error)) return status;
+    err << kProgram << ": cannot write the results: " << error << '\n';
+    return kExitFailure;
 }
 
 }  // namespace
 
-int RunCalcTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputBytes& out,
                 std::ostream& err, const IClock& clock, char decimalSeparator) {
     CLI::App app{"", kProgram};
     std::map<std::string, std::string> given;
@@ -140,12 +78,15 @@ int RunCalcTool(const std::vector<std::string>& args, std::istream& in, std::ost
     const bool& json = flags["json"];
     const bool& jsonLines = flags["jsonl"];
 
+    if (const std::optional<std::string> message = OptionWithoutValue(args)) {
+        err << kProgram << ": " << *message << "\nRun " << kProgram << " --help for the options.\n";
+        return kExitUsage;
+    }
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
-        out << CalcToolHelp();
-        return 0;
+        return Emit(out, err, CalcToolHelp(), 0);
     } catch (const CLI::ParseError& e) {
         err << kProgram << ": " << e.what() << "\nRun " << kProgram << " --help for the options.\n";
         return kExitUsage;
@@ -163,7 +104,7 @@ int RunCalcTool(const std::vector<std::string>& args, std::istream& in, std::ost
     }
     if (jsonLines) {
         // The lines are read with the command line's options as defaults; they warn for themselves.
-        return RunJsonLines(in, out, err, texts, clock, decimalSeparator, explain);
+        return RunCalcLines(in, out, err, texts, clock, decimalSeparator, explain);
     }
     const SeveranceReading read = ReadRequest(*reading.request, clock);
     for (const ReadingNote& note : read.notes) {
@@ -183,19 +124,18 @@ int RunCalcTool(const std::vector<std::string>& args, std::istream& in, std::ost
         full.fullTaxation = true;
         const SeveranceResult onFifth = CalcSeverance(fifth);
         const SeveranceResult onFull = CalcSeverance(full);
+        std::string text;
         if (explain) {
-            out << ExplainLines(fifth, onFifth, decimalSeparator) << '\n'
-                << ExplainLines(full, onFull, decimalSeparator) << '\n';
+            text += ExplainLines(fifth, onFifth, decimalSeparator) + '\n';
+            text += ExplainLines(full, onFull, decimalSeparator) + '\n';
         }
-        out << CompareLines(onFifth, onFull, decimalSeparator);
-        return 0;
+        text += CompareLines(onFifth, onFull, decimalSeparator);
+        return Emit(out, err, text, 0);
     }
     const CalcOutcome outcome{*read.input, CalcSeverance(*read.input)};
-    if (json) {
-        out << OutcomeJson(outcome, decimalSeparator, explain) << '\n';
-    } else {
-        if (explain) out << ExplainLines(outcome.input, outcome.result, decimalSeparator) << '\n';
-        out << ResultLines(outcome.result, decimalSeparator);
-    }
-    return 0;
+    if (json) return Emit(out, err, OutcomeJson(outcome, decimalSeparator, explain) + '\n', 0);
+    std::string text;
+    if (explain) text += ExplainLines(outcome.input, outcome.result, decimalSeparator) + '\n';
+    text += ResultLines(outcome.result, decimalSeparator);
+    return Emit(out, err, text, 0);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "byte_streams.h"
 #include "clock.h"
 
 // lohmira-calc: the severance calculation from the command line.
@@ -13,6 +14,7 @@
 // Today is `clock`'s date unless --today (or a line's "today") gives one;
 // amounts are shown with `decimalSeparator`.
 // Returns the exit status: 0 done, 1 some JSON lines could not be computed,
-// 2 the command line was wrong and nothing was computed.
-int RunCalcTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+// 2 the command line was wrong and nothing was computed, or reading or
+// writing failed (the reason goes to `err`).
+int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputBytes& out,
                 std::ostream& err, const IClock& clock, char decimalSeparator);

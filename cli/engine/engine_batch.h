@@ -1,15 +1,40 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "byte_streams.h"
+#include "exit_status.h"
 
 // lohmira-engine's batch run: JSON lines of engine inputs in, one result or error
 // line out per non-blank input line, in input order.
 
-inline constexpr int kExitAllComputed = 0;  // every line gave results
-inline constexpr int kExitLineErrors = 1;   // at least one line was refused; the others were computed
-inline constexpr int kExitFailure = 2;      // bad command line, or the input or output failed
+class JsonLineReader;
 
-// Reads `in` line by line until it ends, writes the output lines to `out` in
-// large pieces, flushes once at the end and returns one of the exit statuses
-// above. A failure to read or write is reported on `diagnostics`.
-int RunEngineBatch(std::istream& in, std::ostream& out, std::ostream& diagnostics);
+// Answers single lines, reusing its buffers from one line to the next.
+class EngineLineAnswerer {
+public:
+    EngineLineAnswerer();
+    ~EngineLineAnswerer();
+
+    // Appends the result line for `line`, or an error line naming `lineNumber`,
+    // to `out`; false when the line was refused. `readableAfter` says how many
+    // bytes after the line may be read; with fewer than 64 the line is copied.
+    bool Answer(std::string_view line, std::uint64_t lineNumber, std::string& out, std::size_t readableAfter = 0);
+
+private:
+    std::unique_ptr<JsonLineReader> m_reader;
+};
+
+// The output line, newline included, for one input line that is line
+// `lineNumber` of its input: what lohmira-engine writes for it.
+std::string EngineOutputLine(std::string_view line, std::uint64_t lineNumber = 1);
+
+// Reads `in` to its end, writes the output lines to `out` (in large pieces,
+// flushed before waiting for more input) and returns kExitAllComputed,
+// kExitLineErrors or kExitFailure. A failure to read or write is reported on
+// `diagnostics`.
+int RunEngineBatch(InputBytes& in, OutputBytes& out, std::ostream& diagnostics);

@@ -76,10 +76,12 @@ std::string EngineToolHelpFooter() {
             "is written as null. In 2002 the tariff computes no other payments: BKS, BKV, SOLZS,\n"
             "SOLZV, STS and STV are 0.\n\n";
     text += "Errors: a line that is not a JSON object, that lacks Year, LZZ or STKL, that has a\n"
-            "field outside its values, of the wrong type, unknown or given twice gets in its\n"
-            "place {\"line\": N, \"error\": \"...\"}, N counting input lines from 1, blank lines\n"
+            "field outside its values, of the wrong type, unknown or given twice, that holds a\n"
+            "NUL byte or values nested more than 64 deep gets in its place\n"
+            "{\"line\": N, \"error\": \"...\"}, N counting input lines from 1, blank lines\n"
             "included. The other lines are computed. Blank lines give no output. The output\n"
-            "is written in large pieces and completed when the input ends.\n\n";
+            "is written in large pieces, and whatever is computed is written before the tool\n"
+            "waits for more input.\n\n";
     text += "Exit status: 0 when every line was computed, 1 when at least one line was refused,\n"
             "2 for a bad command line or when reading or writing failed.\n\n";
     text += "Example: a monthly wage of 3,000.00 euro in 2006, tax class I, church member;\n"

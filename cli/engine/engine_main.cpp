@@ -15,9 +15,7 @@ int main(int argc, char** argv) {
         // --help ends here with status 0; a bad option gets its message and status 2.
         return app.exit(error) == 0 ? kExitAllComputed : kExitFailure;
     }
-
-    // Large inputs: no synchronisation with C stdio and no flush of the output before each read.
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    return RunEngineBatch(std::cin, std::cout, std::cerr);
+    FileDescriptorInput in(0);
+    FileDescriptorOutput out(1);
+    return RunEngineBatch(in, out, std::cerr);
 }

@@ -3,64 +3,49 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine_input_fields.h"
-#include "engine_results.h"
+#include "json_string.h"
 
 namespace {
 
-using nlohmann::json;
-
-// Enough of the offending value to recognise it.
-std::string ShowValue(const json& value) {
-    return Abbreviated(value.dump(-1, ' ', false, json::error_handler_t::replace), 40);
+// Enough of the offending value to recognise it: strings quoted, anything else as written.
+std::string ShowValue(const JsonValue& value) {
+    if (value.kind == JsonKind::String) return QuotedInput(value.text);
+    return Abbreviated(value.text, kQuotedValueBytes);
 }
 
-InputError WrongValue(const InputField& field, const json& value) {
+InputError WrongValue(const InputField& field, const JsonValue& value) {
     return {std::string(field.name) + " must be " + std::string(field.allowed) + ", got " + ShowValue(value)};
 }
 
 // The value as an int when it is a number without fractional part inside the
 // range of int; 2006 and 2006.0 both count.
-std::optional<int> IntegralInt(const json& value) {
-    if (value.is_number_unsigned()) {
-        const auto n = value.get<std::uint64_t>();
-        if (n > static_cast<std::uint64_t>(INT_MAX)) return std::nullopt;
-        return static_cast<int>(n);
-    }
-    if (value.is_number_integer()) {
-        const auto n = value.get<std::int64_t>();
-        if (n < INT_MIN || n > INT_MAX) return std::nullopt;
-        return static_cast<int>(n);
-    }
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
-        if (!(d >= INT_MIN && d <= INT_MAX) || std::trunc(d) != d) return std::nullopt;
-        return static_cast<int>(d);
-    }
-    return std::nullopt;
+std::optional<int> IntegralInt(const JsonValue& value) {
+    if (value.kind != JsonKind::Number) return std::nullopt;
+    const double d = value.number;
+    if (!(d >= INT_MIN && d <= INT_MAX) || std::trunc(d) != d) return std::nullopt;
+    return static_cast<int>(d);
 }
 
-std::optional<bool> FlagValue(const json& value) {
-    if (value.is_boolean()) return value.get<bool>();
+std::optional<bool> FlagValue(const JsonValue& value) {
+    if (value.kind == JsonKind::Boolean) return value.truth;
     const std::optional<int> n = IntegralInt(value);
     if (n == 0 || n == 1) return *n == 1;
     return std::nullopt;
 }
 
-std::optional<double> AmountValue(const json& value) {
-    // The parser refuses numbers beyond the range of double, so every number here is finite.
-    if (value.is_number()) return value.get<double>();
+std::optional<double> AmountValue(const JsonValue& value) {
+    // The reader refuses numbers beyond the range of double, so every number here is finite.
+    if (value.kind == JsonKind::Number) return value.number;
     return std::nullopt;
 }
-
 // Stores the value in the engine record, or says why it does not fit the field.
-std::optional<InputError> Apply(const InputField& field, const json& value, CSteuerBerechnung& engine) {
+std::optional<InputError> Apply(const InputField& field, const JsonValue& value, CSteuerBerechnung& engine) {
     switch (field.kind) {
     case InputFieldKind::Integer: {
         const std::optional<int> n = IntegralInt(value);
@@ -94,8 +79,8 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-InputError UnknownField(const std::string& name) {
-    std::string message = "unknown field " + json(name).dump(-1, ' ', false, json::error_handler_t::replace);
+InputError UnknownField(std::string_view name) {
+    std::string message = "unknown field " + QuotedInput(name);
     for (const InputField& field : EngineInputFields()) {
         if (EqualIgnoringCase(field.name, name)) {
             // Names are case-sensitive; "re4" is almost certainly meant as RE4.
@@ -115,16 +100,14 @@ InputError UnknownField(const std::string& name) {
 
 }  // namespace
 
-std::variant<CSteuerBerechnung, InputError> EngineFromJson(const json& line) {
-    if (!line.is_object()) return InputError{std::string("the line must be a JSON object, got ") + line.type_name()};
-
+std::variant<CSteuerBerechnung, InputError> EngineFromFields(std::span<const JsonField> line) {
     // One pass over the line's own keys; a field that is left out stays nullptr.
     const std::span<const InputField> fields = EngineInputFields();
-    std::vector<const json*> given(fields.size(), nullptr);
-    for (const auto& [name, value] : line.get_ref<const json::object_t&>()) {
-        const InputField* field = FindInputField(name);
-        if (field == nullptr) return UnknownField(name);
-        given[static_cast<std::size_t>(field - fields.data())] = &value;
+    std::vector<const JsonValue*> given(fields.size(), nullptr);
+    for (const JsonField& named : line) {
+        const InputField* field = FindInputField(named.key);
+        if (field == nullptr) return UnknownField(named.key);
+        given[static_cast<std::size_t>(field - fields.data())] = &named.value;
     }
 
     CSteuerBerechnung engine;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <variant>
 
-#include <nlohmann/json.hpp>
-
+#include "json_line.h"
 #include "steuer_berechnung.h"
 
 // Why a line cannot be handed to the engine, in words that name the field and
@@ -13,7 +13,7 @@ struct InputError {
     std::string message;
 };
 
-// Turns one parsed input line into a fresh engine record with Year, TableStep
-// and the inputs set, ready for Berechne(); or into the first fault found.
-// Fields are checked in the order of EngineInputFields(), unknown names first.
-std::variant<CSteuerBerechnung, InputError> EngineFromJson(const nlohmann::json& line);
+// Turns the fields of one input line into a fresh engine record with Year,
+// TableStep and the inputs set, ready for Berechne(); or into the first fault
+// found. Fields are checked in the order of EngineInputFields(), unknown names first.
+std::variant<CSteuerBerechnung, InputError> EngineFromFields(std::span<const JsonField> line);

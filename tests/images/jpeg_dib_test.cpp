@@ -1,6 +1,7 @@
 #include "jpeg_dib.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "dib.h"
 #include "dib_header.h"
+#include "libjpeg_rows.h"
 
 namespace {
 
@@ -55,6 +57,44 @@ TEST(LoadJpegDib, ColourPictureGives24BitRowsBottomUpInBlueGreenRed) {
     const _TDIB dib(std::move(block));
     EXPECT_FALSE(dib.IsEmpty());
     EXPECT_EQ(dib.m_pPalette, nullptr);
+}
+
+// The decoder's own rows, top row first.
+std::vector<std::vector<JSAMPLE>> DecodersRows(const std::string& path) {
+    std::vector<std::vector<JSAMPLE>> rows;
+    DecodeWithLibjpegDefaults(path.c_str(), [&rows](const JSAMPLE* row, JDIMENSION samples) {
+        rows.emplace_back(row, row + samples);
+    });
+    return rows;
+}
+
+// Every sample of every row, compared with what the decoder gives: row order
+// reversed, colour pixels stored blue, green, red, grey samples as they are.
+TEST(LoadJpegDib, BlockHoldsTheDecodersRowsBottomUp) {
+    for (const char* name : {"colour-79x550.jpg", "grey-79x550.jpg", "truncated.jpg"}) {
+        SCOPED_TRACE(name);
+        const std::string path = kData + "/" + name;
+        testing::internal::CaptureStderr();  // the truncated file's warning
+        const auto expected = DecodersRows(path);
+        MemoryBlock block = LoadJpegDib(path.c_str());
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(block);
+        const BitmapInfoHeader header = ReadInfoHeader(block.Data());
+        const int components = header.bitCount / 8;
+        const std::size_t rowBytes = *DibRowBytes(header.width, header.bitCount);
+        const std::uint8_t* rows = block.Data() + 40 + 4 * header.clrUsed;
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>(header.height));
+        for (int n = 0; n < header.height; ++n) {
+            const std::uint8_t* stored = rows + rowBytes * static_cast<std::size_t>(header.height - 1 - n);
+            for (int x = 0; x < header.width; ++x) {
+                for (int c = 0; c < components; ++c) {
+                    const int source = components == 3 ? 2 - c : c;
+                    ASSERT_EQ(stored[components * x + c], expected[n][components * x + source])
+                        << "picture row " << n << ", pixel " << x << ", byte " << c;
+                }
+            }
+        }
+    }
 }
 
 TEST(LoadJpegDib, GreyPictureGives8BitRowsWithAGreyRamp) {

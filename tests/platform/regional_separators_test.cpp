@@ -1,6 +1,7 @@
 #include "regional_separators.h"
 
 #include <locale.h>
+#include <stdlib.h>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@ TEST(SeparatorOfFormat, FirstCharacterBetweenFields) {
         {"%d.%m.%Y", '.'},   {"%m/%d/%y", '/'},  {"%Y-%m-%d", '-'},     {"%H:%M:%S", ':'},
         {"%-d.%-m.%Y", '.'}, {"%OH:%OM", ':'},   {"%Ey/%m", '/'},       {"%e %b %Y", '#'},
         {"%Y年%m月", '#'},   {"%%%d,%m", ','},   {"", '#'},             {nullptr, '#'},
-        {"%", '#'},
+        {"%", '#'},          {"%T", ':'},        {"%r", ':'},          {"%D", '/'},
+        {"%F", '-'},         {"%a %T", ':'},
     };
     for (const auto& c : kFormats) {
         EXPECT_EQ(SeparatorOfFormat(c.format, '#'), c.separator) << (c.format ? c.format : "(null)");
@@ -32,29 +34,29 @@ TEST(RegionalSeparators, DefaultsWithoutRegionalSettings) {
     EXPECT_EQ(UserTimeSeparator(), ',');
 }
 
-bool LocaleInstalled(const char* name) {
-    const locale_t locale = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(0));
-    if (locale == static_cast<locale_t>(0)) return false;
-    freelocale(locale);
-    return true;
-}
-
-// Needs the locales to be installed (a fresh system has only C and POSIX).
-TEST(RegionalSeparators, SeparatorsOfAnInstalledLocale) {
+// The build generates the two locales into a folder of its own, which LOCPATH names.
+TEST(RegionalSeparators, SeparatorsOfARealLocale) {
+    setenv("LOCPATH", LOHMIRA_TEST_LOCALES, 1);
     const struct {
         const char* name;
         char date;
         char time;
     } kLocales[] = {{"de_DE.UTF-8", '.', ':'}, {"en_US.UTF-8", '/', ':'}};
-    int checked = 0;
     for (const auto& locale : kLocales) {
-        if (!LocaleInstalled(locale.name)) continue;
         SCOPED_TRACE(locale.name);
+        const locale_t installed = newlocale(LC_TIME_MASK, locale.name, static_cast<locale_t>(0));
+        ASSERT_NE(installed, static_cast<locale_t>(0)) << "not generated into " LOHMIRA_TEST_LOCALES;
+        freelocale(installed);
         EXPECT_EQ(DateSeparatorOfLocale(locale.name), locale.date);
         EXPECT_EQ(TimeSeparatorOfLocale(locale.name), locale.time);
-        ++checked;
     }
-    if (checked == 0) GTEST_SKIP() << "neither de_DE.UTF-8 nor en_US.UTF-8 is installed";
+    // The user's choice through the environment: LC_ALL outranks LC_TIME.
+    setenv("LC_TIME", "de_DE.UTF-8", 1);
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    EXPECT_EQ(UserDateSeparator(), '/');
+    unsetenv("LC_ALL");
+    EXPECT_EQ(UserDateSeparator(), '.');
+    EXPECT_EQ(UserTimeSeparator(), ':');
 }
 
 }  // namespace

@@ -31,11 +31,13 @@ const FixedClock kToday(CalendarDate{2005, 7, 1});
 
 ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "",
                 char separator = ',') {
-    std::istringstream in(input);
-    std::ostringstream out;
+    std::istringstream inStream(input);
+    std::ostringstream outStream;
+    StreamInput in(inStream);
+    StreamOutput out(outStream);
     std::ostringstream err;
     const int status = RunCalcTool(args, in, out, err, kToday, separator);
-    return ToolRun{status, out.str(), err.str()};
+    return ToolRun{status, outStream.str(), err.str()};
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -399,10 +401,10 @@ TEST(CalcTool, JsonLinesOneObjectPerLineInOrder) {
         std::string error;
     };
     const Expected errors[] = {{3, "TT.MM.JJJJ"},
-                               {4, "not JSON"},
-                               {5, "not a JSON object"},
+                               {4, "not valid JSON"},
+                               {5, "must be a JSON object"},
                                {6, "\"salary\""},
-                               {7, "social_insurance must be a string or a number"},
+                               {7, "\"social_insurance\" must be a string or a number"},
                                {8, "tax_class must be I, II, III, IV, V or VI"}};
     for (std::size_t i = 0; i < std::size(errors); ++i) {
         SCOPED_TRACE(lines[i + 1]);
@@ -536,31 +538,6 @@ TEST(CalcTool, ExplainShowsEachStepInGerman) {
     EXPECT_NE(both.out.find("Fünftelregelung\n"), std::string::npos);
     EXPECT_NE(both.out.find("Volle Besteuerung\n"), std::string::npos);
     EXPECT_NE(both.out.find("die ganze steuerpflichtige Abfindung"), std::string::npos);
-}
-
-TEST(JsonNumber, ShortestFormThatReadsBack) {
-    struct Case {
-        double value;
-        const char* text;
-    };
-    const double inf = std::numeric_limits<double>::infinity();
-    for (const Case c :
-         {Case{0.1, "0.1"}, Case{7200.0, "7200"}, Case{60000.13, "60000.13"}, Case{-0.5, "-0.5"},
-          Case{1e21, "1e+21"}, Case{inf, "null"}, Case{-inf, "null"}, Case{std::nan(""), "null"}}) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(JsonNumber(c.value), c.text);
-    }
-    const double third = 1.0 / 3.0;
-    EXPECT_EQ(nlohmann::json::parse(JsonNumber(third)).get<double>(), third);
-}
-
-TEST(JsonString, EscapesAndKeepsUtf8) {
-    EXPECT_EQ(JsonString("Solidaritätsbeitrag"), "\"Solidaritätsbeitrag\"");
-    EXPECT_EQ(JsonString("a\"b\\c\nd\x01"), "\"a\\\"b\\\\c\\nd\\u0001\"");
-    // Bytes that are not UTF-8 (a lone Latin-1 'ä', a cut-off sequence) become U+FFFD.
-    EXPECT_EQ(JsonString("\xE4x"), "\"\\ufffdx\"");
-    EXPECT_EQ(JsonString("\xC3"), "\"\\ufffd\"");
-    EXPECT_NO_THROW(nlohmann::json::parse(JsonString("\xED\xA0\x80 \xF4\x90\x80\x80")));
 }
 
 }  // namespace

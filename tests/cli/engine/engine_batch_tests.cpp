@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine_batch.h"
 #include "engine_help.h"
@@ -14,8 +13,6 @@
 
 namespace {
 
-using testing::StartsWith;
-
 struct BatchRun {
     std::string output;
     std::string diagnostics;
@@ -23,11 +20,13 @@ struct BatchRun {
 };
 
 BatchRun RunBatch(const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out;
+    std::istringstream inStream(input);
+    std::ostringstream outStream;
+    StreamInput in(inStream);
+    StreamOutput out(outStream);
     std::ostringstream diagnostics;
     const int status = RunEngineBatch(in, out, diagnostics);
-    return {out.str(), diagnostics.str(), status};
+    return {outStream.str(), diagnostics.str(), status};
 }
 
 // What the engine itself gives for a monthly wage in class I, 2006: the oracle for
@@ -73,38 +72,19 @@ TEST(EngineBatch, StatusZeroWhenEveryLineIsComputedOrBlank) {
     EXPECT_EQ(run.status, kExitAllComputed);
 }
 
-struct UnreadableLine {
-    const char* name;
-    const char* line;
-    const char* messageStart;
-};
-
-const std::string kUnterminatedLongString = R"({"Year": 2006, "RE4": ")" + std::string(5000, 'x');
-
-// Lines that never reach the field checks: the error names what is wrong with the text.
-const UnreadableLine kUnreadableLines[] = {
-    {"BrokenSyntax", "{x", "not valid JSON at column 2: syntax error while parsing object key"},
-    {"TrailingText", R"({"Year": 2006} x)", "not valid JSON at column 16: syntax error while parsing value"},
-    {"InvalidUtf8", "{\"RE4\": \"\xff\"}", "not valid JSON at column 10: syntax error while parsing value"},
-    {"NumberBeyondDouble", R"({"Year": 2006, "LZZ": 1, "STKL": 1, "RE4": 1e400})",
-     "cannot read the line: number overflow parsing '1e400'"},
-    {"NumberNotObject", "2006", "the line must be a JSON object, got number"},
-    {"FieldGivenTwice", R"({"Year": 2006, "LZZ": 1, "STKL": 1, "RE4": 5, "RE4": 6})",
-     "field \"RE4\" is given more than once; give each field once"},
-    {"LongBrokenTokenQuotedShortly", kUnterminatedLongString.c_str(),
-     "not valid JSON at column 5024: syntax error while parsing value - invalid string: missing closing quote"},
-};
-
+// Lines that never reach the field checks (the reader's refusals are tested
+// with the reader): one error line each, in the place of the line.
 TEST(EngineBatch, UnreadableLinesGetAnErrorWithTheirLineNumber) {
-    for (const UnreadableLine& c : kUnreadableLines) {
-        SCOPED_TRACE(c.name);
-        const BatchRun run = RunBatch(std::string("\n") + c.line + "\n");
-        const auto error = nlohmann::json::parse(run.output);  // exactly one line, valid JSON
-        EXPECT_EQ(error["line"], 2);
-        EXPECT_THAT(error["error"].get<std::string>(), StartsWith(c.messageStart));
-        EXPECT_LE(error["error"].get<std::string>().size(), 250u);
-        EXPECT_EQ(run.status, kExitLineErrors);
-    }
+    const BatchRun run = RunBatch("\n{x\n" + std::string(R"({"Year": 2006, "RE4": ")") + std::string(5000, 'x') +
+                                  "\n2006\n");
+    EXPECT_EQ(run.output, R"({"line": 2, "error": "not valid JSON at column 1: an object or array is not closed, )"
+                          R"(or text follows it"})"
+                          "\n"
+                          R"({"line": 3, "error": "not valid JSON: a string is not closed"})"
+                          "\n"
+                          R"({"line": 4, "error": "the line must be a JSON object, got a number"})"
+                          "\n");
+    EXPECT_EQ(run.status, kExitLineErrors);
 }
 
 TEST(EngineBatch, FieldsRepeatedInsideANestedValueAreNotDuplicates) {
@@ -138,11 +118,13 @@ TEST(EngineBatch, LongInputKeepsEveryLineInOrder) {
 }
 
 TEST(EngineBatch, FailureToWriteIsReportedWithStatusTwo) {
-    std::istringstream in(MonthlyWageLine(300000) + "\n");
+    std::istringstream inStream(MonthlyWageLine(300000) + "\n");
     std::ostream nowhere(nullptr);  // every write fails
+    StreamInput in(inStream);
+    StreamOutput out(nowhere);
     std::ostringstream diagnostics;
-    EXPECT_EQ(RunEngineBatch(in, nowhere, diagnostics), kExitFailure);
-    EXPECT_EQ(diagnostics.str(), "lohmira-engine: cannot write the results\n");
+    EXPECT_EQ(RunEngineBatch(in, out, diagnostics), kExitFailure);
+    EXPECT_EQ(diagnostics.str(), "lohmira-engine: cannot write the results: the output stream failed\n");
 }
 
 TEST(EngineBatch, HelpExampleGivesTheOutputTheHelpShows) {

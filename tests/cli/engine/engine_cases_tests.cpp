@@ -39,7 +39,10 @@ TEST(EngineReferenceCases, EveryOutputMatchesBitForBit) {
         ++lineNumber;
         if (text.empty()) continue;
         const nlohmann::json line = nlohmann::json::parse(text);
-        auto request = EngineFromJson(line.at("in"));
+        JsonLineReader reader;
+        std::string error;
+        ASSERT_TRUE(reader.Read(line.at("in").dump(), 0, error)) << error << " on line " << lineNumber;
+        auto request = EngineFromFields(reader.Fields());
         ASSERT_TRUE(std::holds_alternative<CSteuerBerechnung>(request)) << "line " << lineNumber;
         CSteuerBerechnung& engine = std::get<CSteuerBerechnung>(request);
         engine.Berechne();

@@ -9,11 +9,16 @@
 
 namespace {
 
-using nlohmann::json;
+std::variant<CSteuerBerechnung, InputError> FromLine(const std::string& line) {
+    JsonLineReader reader;
+    std::string error;
+    if (!reader.Read(line, 0, error)) return InputError{"unreadable: " + error};
+    return EngineFromFields(reader.Fields());
+}
 
 // The engine record for a line, failing the test with the error message when the line is refused.
 CSteuerBerechnung Accepted(const std::string& line) {
-    auto request = EngineFromJson(json::parse(line));
+    auto request = FromLine(line);
     if (const auto* error = std::get_if<InputError>(&request)) {
         ADD_FAILURE() << "refused: " << error->message;
         return {};
@@ -22,7 +27,7 @@ CSteuerBerechnung Accepted(const std::string& line) {
 }
 
 std::string Refusal(const std::string& line) {
-    auto request = EngineFromJson(json::parse(line));
+    auto request = FromLine(line);
     if (const auto* error = std::get_if<InputError>(&request)) return error->message;
     return "(accepted)";
 }
@@ -156,7 +161,7 @@ const RefusedLine kRefusedLines[] = {
     {"IntBeyondInt64", R"({"Year": 2006, "LZZ": 1, "STKL": 1, "AJAHR": 9223372036854775808})",
      "AJAHR must be an integer from -2147483648 to 2147483647, got 9223372036854775808"},
     {"IntAsHugeFloat", R"({"Year": 2006, "LZZ": 1, "STKL": 1, "AJAHR": 1e300})",
-     "AJAHR must be an integer from -2147483648 to 2147483647, got 1e+300"},
+     "AJAHR must be an integer from -2147483648 to 2147483647, got 1e300"},
     {"FlagTwo", R"({"Year": 2006, "LZZ": 1, "STKL": 1, "KRV": 2})", "KRV must be true, false, 0 or 1, got 2"},
     {"FlagAsString", R"({"Year": 2006, "LZZ": 1, "STKL": 1, "KRV": "true"})",
      R"(KRV must be true, false, 0 or 1, got "true")"},
@@ -166,10 +171,10 @@ const RefusedLine kRefusedLines[] = {
      R"(RE4 must be a number, got "300000")"},
     {"AmountAsBool", R"({"Year": 2006, "LZZ": 1, "STKL": 1, "ZKF": true})", "ZKF must be a number, got true"},
     {"AmountAsObject", R"({"Year": 2006, "LZZ": 1, "STKL": 1, "VMT": {"cents": 5}})",
-     R"(VMT must be a number, got {"cents":5})"},
+     R"(VMT must be a number, got {"cents": 5})"},
     {"LongValueShortened",
-     R"({"Year": 2006, "LZZ": 1, "STKL": 1, "RE4": "0123456789012345678901234567890123456789"})",
-     R"(RE4 must be a number, got "012345678901234567890123456789012345678...)"},
+     R"({"Year": 2006, "LZZ": 1, "STKL": 1, "RE4": "01234567890123456789012345678901234567890123456789"})",
+     R"(RE4 must be a number, got "0123456789012345678901234567890123456789...")"},
     {"UnknownField", R"({"Year": 2006, "LZZ": 1, "STKL": 1, "Lohn": 5})",
      "unknown field \"Lohn\"; the fields are Year, TableStep, LZZ, RE4, STKL, KRV, ALTER1, R, ZKF, VBEZ, "
      "WFUNDF, HINZUR, SONSTB, JFREIB, JHINZU, JRE4, JVBEZ, VBS, VMT, VBEZM, VBEZS, ZMVB, VKAPA, STERBE, "
@@ -185,7 +190,7 @@ const RefusedLine kRefusedLines[] = {
      "VJAHR, AJAHR"},
     {"YearBeforeTaxClass", R"({"STKL": 9, "LZZ": 1, "Year": 1999})",
      "Year must be one of 2002, 2004, 2005, 2006 (for 2003 use 2002), got 1999"},
-    {"NotAnObject", R"([2006, 2, 1])", "the line must be a JSON object, got array"},
+    {"NotAnObject", R"([2006, 2, 1])", "unreadable: the line must be a JSON object, got an array"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, EngineRequestRefuses, testing::ValuesIn(kRefusedLines),

@@ -78,21 +78,4 @@ TEST(EngineResults, ResultLineHasTheNineOutputsInFixedOrder) {
               "\n");
 }
 
-TEST(EngineResults, ErrorLineEscapesTheMessageAndStaysValidJson) {
-    std::string line;
-    AppendErrorLine(line, 18446744073709551615u, "RE4 must be a number, got \"a\\b\"\t\xff");
-    EXPECT_EQ(line, R"({"line": 18446744073709551615, "error": "RE4 must be a number, got \"a\\b\"\t)"
-                    "\xEF\xBF\xBD\"}\n");
-    const auto parsed = nlohmann::json::parse(line);
-    EXPECT_EQ(parsed["line"].get<std::uint64_t>(), 18446744073709551615u);
-}
-
-TEST(EngineResults, AbbreviatedCutsOnlyBetweenCharacters) {
-    EXPECT_EQ(Abbreviated("RE4", 3), "RE4");
-    EXPECT_EQ(Abbreviated("RE4x", 3), "RE4...");
-    // "ä" is two bytes: a cut after its first byte falls back before it.
-    EXPECT_EQ(Abbreviated("a\xC3\xA4" "b", 2), "a...");
-    EXPECT_EQ(Abbreviated("a\xC3\xA4" "b", 3), "a\xC3\xA4...");
-}
-
 }  // namespace

@@ -1,0 +1,94 @@
+#include "calc_lines.h"
+
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "calc_notes.h"
+#include "calc_report.h"
+#include "error_line.h"
+#include "json_line.h"
+#include "json_number.h"
+#include "json_string.h"
+#include "line_loop.h"
+
+namespace {
+
+constexpr const char* kProgram = "lohmira-calc";
+
+// The text of a JSON value that stands for an option: strings as they are,
+// numbers as written in the shortest form that reads back the same.
+std::optional<std::string> OptionText(const JsonValue& value) {
+    if (value.kind == JsonKind::String) return std::string(value.text);
+    if (value.kind == JsonKind::Number) return JsonNumber(value.number);
+    return std::nullopt;
+}
+
+}  // namespace
+
+CalcLineAnswerer::CalcLineAnswerer(const CalcOptionTexts& defaults, const IClock& clock, char decimalSeparator,
+                                   std::ostream& warnings, bool explain)
+    : m_defaults(defaults),
+      m_clock(clock),
+      m_decimalSeparator(decimalSeparator),
+      m_warnings(warnings),
+      m_explain(explain),
+      m_reader(std::make_unique<JsonLineReader>()) {}
+
+CalcLineAnswerer::~CalcLineAnswerer() = default;
+
+bool CalcLineAnswerer::Answer(std::string_view line, std::uint64_t lineNumber, std::string& out,
+                              std::size_t readableAfter) {
+    std::string error;
+    if (m_reader->Read(line, readableAfter, error) && Compute(lineNumber, out, error)) return true;
+    AppendErrorLine(out, lineNumber, error);
+    return false;
+}
+
+bool CalcLineAnswerer::Compute(std::uint64_t lineNumber, std::string& out, std::string& error) {
+    CalcOptionTexts texts = m_defaults;
+    for (const JsonField& field : m_reader->Fields()) {
+        std::optional<std::string> text = OptionText(field.value);
+        if (!text) {
+            error = QuotedInput(field.key) + " must be a string or a number, not " +
+                    std::string(DescribeKind(field.value.kind));
+            return false;
+        }
+        texts[std::string(field.key)] = std::move(*text);
+    }
+    CalcReading reading = ReadCalcOptions(texts, OptionSpelling::JsonKey);
+    if (!reading.request) {
+        error = std::move(reading.error);
+        return false;
+    }
+    const SeveranceReading read = ReadRequest(*reading.request, m_clock);
+    for (const ReadingNote& note : read.notes) {
+        m_warnings << kProgram << ": warning: line " << lineNumber << ": "
+                   << DescribeNote(note, OptionSpelling::JsonKey) << '\n';
+    }
+    if (!read.input) {
+        error = IncompleteBirthDate(reading.request->entries.birthDate, OptionSpelling::JsonKey);
+        return false;
+    }
+    out += OutcomeJson(CalcOutcome{*read.input, CalcSeverance(*read.input)}, m_decimalSeparator, m_explain);
+    out += '\n';
+    return true;
+}
+
+std::string CalcOutputLine(std::string_view line, const IClock& clock, char decimalSeparator,
+                           std::uint64_t lineNumber) {
+    const CalcOptionTexts noDefaults;
+    std::ostringstream ignoredWarnings;
+    std::string out;
+    CalcLineAnswerer(noDefaults, clock, decimalSeparator, ignoredWarnings).Answer(line, lineNumber, out);
+    return out;
+}
+
+int RunCalcLines(InputBytes& in, OutputBytes& out, std::ostream& err, const CalcOptionTexts& defaults,
+                 const IClock& clock, char decimalSeparator, bool explain) {
+    CalcLineAnswerer answerer(defaults, clock, decimalSeparator, err, explain);
+    return AnswerLines(in, out, err, kProgram,
+                       [&](std::string_view line, std::uint64_t lineNumber, std::string& answer) {
+                           return answerer.Answer(line, lineNumber, answer, kLinePadding);
+                       });
+}

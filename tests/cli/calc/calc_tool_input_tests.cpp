@@ -1,0 +1,69 @@
+// lohmira-calc on input that is incomplete, hostile or huge: options without
+// values, --jsonl lines with errors, long texts that messages quote.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc_tool.h"
+
+namespace {
+
+const FixedClock kToday(CalendarDate{2006, 5, 10});
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "") {
+    std::istringstream inStream(input);
+    std::ostringstream outStream;
+    StreamInput in(inStream);
+    StreamOutput out(outStream);
+    std::ostringstream err;
+    const int status = RunCalcTool(args, in, out, err, kToday, ',');
+    return ToolRun{status, outStream.str(), err.str()};
+}
+
+TEST(CalcToolInput, AnOptionWithoutItsValueIsNamed) {
+    const std::vector<std::vector<std::string>> commandLines = {
+        {"--wage=", "--json", "--birth", "1.1.1950"},
+        {"--birth", "1.1.1950", "--wage", "--severance", "5"},
+        {"--birth", "1.1.1950", "--wage"},
+    };
+    for (const auto& args : commandLines) {
+        SCOPED_TRACE(args[0] + " " + args[1] + " " + args[2]);
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("lohmira-calc: --wage needs a value\n", 0), 0u) << run.err;
+    }
+    // A negative amount is a value, not an option.
+    EXPECT_EQ(RunTool({"--birth", "1.1.1950", "--allowances", "-500"}).status, 0);
+}
+
+TEST(CalcToolInput, JsonLineErrorsNameTheInputLine) {
+    const ToolRun run = RunTool({"--jsonl"}, std::string(6, '\n') + "{\"birth\": \"1.1.1950\",}\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, R"({"line": 7, "error": "not valid JSON at column 22: a value, comma, colon or bracket is )"
+                       R"(missing or out of place"})"
+                       "\n");
+}
+
+// A pasted megabyte comes back shortened, in the error line and in the warnings.
+TEST(CalcToolInput, LongTextsAreQuotedShortened) {
+    const std::string digits(1 << 20, '7');
+    const ToolRun run = RunTool({"--jsonl"}, R"({"birth": "1.1.1950", "wage": ")" + digits + "x\"}\n" +
+                                                 R"({"birth": "1.1.)" + digits + "x\"}\n" +
+                                                 R"({"birth": "1.1.1950", "tax_class": ")" + digits + "\"}\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_LT(run.out.size(), 2000u);
+    EXPECT_LT(run.err.size(), 2000u);
+    EXPECT_NE(run.out.find(R"(tax_class must be I, II, III, IV, V or VI, not \"7777)"), std::string::npos) << run.out;
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// What both tools write: numbers, strings, error lines, and quotes of input in messages.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "error_line.h"
+#include "json_number.h"
+#include "json_string.h"
+
+namespace {
+
+TEST(JsonNumber, ShortestFormThatReadsBack) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Case c :
+         {Case{0.1, "0.1"}, Case{7200.0, "7200"}, Case{60000.13, "60000.13"}, Case{-0.5, "-0.5"},
+          Case{1e21, "1e+21"}, Case{inf, "null"}, Case{-inf, "null"}, Case{std::nan(""), "null"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(JsonNumber(c.value), c.text);
+    }
+    const double third = 1.0 / 3.0;
+    EXPECT_EQ(nlohmann::json::parse(JsonNumber(third)).get<double>(), third);
+}
+
+TEST(JsonString, EscapesAndKeepsUtf8) {
+    EXPECT_EQ(JsonString("Solidaritätsbeitrag"), "\"Solidaritätsbeitrag\"");
+    EXPECT_EQ(JsonString(std::string_view("a\"b\\c\nd\x01\0e", 10)), "\"a\\\"b\\\\c\\nd\\u0001\\u0000e\"");
+    // Bytes that are not UTF-8 (a lone Latin-1 'ä', a cut-off sequence) become U+FFFD.
+    EXPECT_EQ(JsonString("\xE4x"), "\"\\ufffdx\"");
+    EXPECT_EQ(JsonString("\xC3"), "\"\\ufffd\"");
+    EXPECT_NO_THROW(nlohmann::json::parse(JsonString("\xED\xA0\x80 \xF4\x90\x80\x80")));
+}
+
+TEST(ErrorLine, LineNumberAndEscapedMessage) {
+    std::string line = "previous\n";
+    AppendErrorLine(line, 18446744073709551615u, "RE4 must be a number, got \"a\\b\"\t\xff");
+    EXPECT_EQ(line, "previous\n"
+                    R"({"line": 18446744073709551615, "error": "RE4 must be a number, got \"a\\b\"\t\ufffd"})"
+                    "\n");
+}
+
+TEST(QuotedInput, ShortensOnlyBetweenCharacters) {
+    EXPECT_EQ(Abbreviated("RE4", 3), "RE4");
+    EXPECT_EQ(Abbreviated("RE4x", 3), "RE4...");
+    // "ä" is two bytes: a cut after its first byte falls back before it.
+    EXPECT_EQ(Abbreviated("a\xC3\xA4" "b", 2), "a...");
+    EXPECT_EQ(Abbreviated("a\xC3\xA4" "b", 3), "a\xC3\xA4...");
+    EXPECT_EQ(QuotedInput(std::string(1 << 20, '7')), "\"" + std::string(40, '7') + "...\"");
+    EXPECT_EQ(QuotedInput(std::string_view("wage\0", 5)), "\"wage\\u0000\"");
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+# The calculator's window: inputs and results, saved inputs, closing, the About box.
+# Results are shown with the user's decimal separator: the tests pin the C locale.
+lohmira_add_ui_test(lohmira_dlg_test ${CMAKE_CURRENT_LIST_DIR}/lohmira_dlg_test.cpp)
+target_link_libraries(lohmira_dlg_test PRIVATE lohmira_calc_tool)
+set_property(TEST lohmira_dlg_test APPEND PROPERTY ENVIRONMENT "LC_ALL=C")
+
+# Without a display the program says so in one line, names the tool that computes
+# without one, and ends with status 1.
+add_test(NAME lohmira_without_display
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:lohmira> -DEXPECT_STATUS=1
+          "-DEXPECT_STDERR=^lohmira: no display[^\n]*lohmira-calc --compare[^\n]*\n$"
+          -P ${CMAKE_CURRENT_LIST_DIR}/program_run.cmake)
+set_tests_properties(lohmira_without_display PROPERTIES LABELS ui)

@@ -1,0 +1,397 @@
+// The calculator's window, offscreen: the inputs and the four results, the saved
+// inputs, every way of closing, the message for a missing banner file and the
+// About box. Each test has its own configuration folder and program folder.
+#include <signal.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "calc_tool.h"
+#include "clock.h"
+#include "link_config.h"
+#include "lohmira_app.h"
+#include "lohmira_dlg.h"
+#include "lohmira_dlg_template.h"
+#include "message_box.h"
+#include "persisted_inputs.h"
+#include "profile_file.h"
+#include "termination_signals.h"
+#include "web_link_ctrl.h"
+
+namespace {
+
+// Today's date for the age, counting how often a calculation asked for it: one
+// question is one calculation that got as far as computing.
+class CountingClock final : public IClock {
+public:
+    CalendarDate Today() const override {
+        ++calls;
+        return {2006, 6, 15};
+    }
+    mutable int calls = 0;
+};
+
+// One severance as the user enters it, with the tool's options for the same.
+struct Entry {
+    int yearIndex;
+    QString wage, severance, serviceYears;
+    int taxClass, church, social;
+    QString birthDate, allowances;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+namespace {
+
+std::vector<std::string> ToolOptions(const Entry& entry, bool full) {
+    const char* taxClasses[] = {"I", "II", "III", "IV", "V", "VI"};
+    const char* church[] = {"none", "8", "9"};
+    return {"--json",
+            "--year", std::to_string(2002 + entry.yearIndex),
+            "--wage", entry.wage.toStdString(),
+            "--severance", entry.severance.toStdString(),
+            "--service-years", entry.serviceYears.toStdString(),
+            "--tax-class", taxClasses[entry.taxClass],
+            "--church", church[entry.church],
+            "--social-insurance", entry.social == 0 ? "yes" : "no",
+            "--birth", entry.birthDate.toStdString(),
+            "--allowances", entry.allowances.toStdString(),
+            "--method", full ? "full" : "fifth",
+            "--today", "2006-06-15"};
+}
+
+// The four results as lohmira-calc shows them: wage tax, surcharge, church tax, net.
+QStringList ToolResults(const Entry& entry, bool full) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = RunCalcTool(ToolOptions(entry, full), in, out, err, CountingClock{}, ',');
+    if (status != 0) qWarning() << err.str().c_str();
+    const QJsonObject formatted =
+        QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object().value("formatted").toObject();
+    return {formatted.value("wage_tax").toString(), formatted.value("solidarity_surcharge").toString(),
+            formatted.value("church_tax").toString(), formatted.value("net_severance").toString()};
+}
+
+std::string FileContents(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const QString& path, const std::string& text) {
+    std::ofstream(path.toStdString(), std::ios::binary) << text;
+}
+
+}  // namespace
+
+class LohmiraDlgTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CLohmiraDlg> MakeDialog() {
+        LohmiraDlgServices services;
+        services.programDir = m_programDir->path().toStdString() + "/";
+        services.profilePath = UserProfilePath("lohmira");
+        services.clock = &m_clock;
+        return std::make_unique<CLohmiraDlg>(services);
+    }
+    // A dialog started and shown, as the user sees it.
+    std::unique_ptr<CLohmiraDlg> StartDialog() {
+        auto dlg = MakeDialog();
+        if (!dlg->OnInitDialog()) return nullptr;
+        dlg->show();
+        return dlg;
+    }
+    QString ProfilePath() const { return m_configDir->filePath("lohmira.INI"); }
+
+    QLineEdit* Edit(CLohmiraDlg& dlg, int id) { return qobject_cast<QLineEdit*>(dlg.GetDlgItem(id)); }
+    QComboBox* Combo(CLohmiraDlg& dlg, int id) { return qobject_cast<QComboBox*>(dlg.GetDlgItem(id)); }
+    QStringList Results(CLohmiraDlg& dlg) {
+        return {Edit(dlg, IDC_LOHNSTEUER)->text(), Edit(dlg, IDC_SOLI)->text(),
+                Edit(dlg, IDC_KIRCHENSTEUER_BETRAG)->text(), Edit(dlg, IDC_NETTO)->text()};
+    }
+    void Choose(CLohmiraDlg& dlg, int id, int index) {
+        QComboBox* combo = Combo(dlg, id);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    void Type(CLohmiraDlg& dlg, int id, const QString& text) {
+        QLineEdit* edit = Edit(dlg, id);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_configDir;
+    std::unique_ptr<QTemporaryDir> m_programDir;
+    CountingClock m_clock;
+
+private slots:
+    void init() {
+        m_configDir = std::make_unique<QTemporaryDir>();
+        m_programDir = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", m_configDir->path().toLocal8Bit());
+        WriteFile(m_programDir->filePath("berechnung1.dat"), "present");
+        m_clock.calls = 0;
+        CMessageBox::ClearShownMessages();
+    }
+
+    void typingRecomputesAsTheCalculatorTool_data() {
+        QTest::addColumn<Entry>("entry");
+        QTest::newRow("2006, class I, no church tax") << Entry{4, "45000", "30000", "10", 0, 0, 1, "01.01.1960", ""};
+        QTest::newRow("2002, class III, 9%, decimals")
+            << Entry{0, "61234,56", "120000.5", "14.5", 2, 2, 0, "3.7.1950", "1500"};
+        QTest::newRow("2005, class V, 8%, over 55") << Entry{3, "28000", "45000", "25", 4, 1, 0, "28.02.1948", "0"};
+        QTest::newRow("2004, class VI, small wage") << Entry{2, "8000", "9000", "3", 5, 0, 1, "15.06.1980", "250,75"};
+    }
+    void typingRecomputesAsTheCalculatorTool() {
+        QFETCH(Entry, entry);
+        auto dlg = StartDialog();
+        QVERIFY(dlg);
+        Choose(*dlg, IDC_JAHR, entry.yearIndex);
+        Choose(*dlg, IDC_STEUERKLASSE, entry.taxClass);
+        Choose(*dlg, IDC_KIRCHENSTEUER, entry.church);
+        Choose(*dlg, IDC_SOZIALPFLICHTIG, entry.social);
+        Type(*dlg, IDC_GEBURTSDATUM, entry.birthDate);
+        const int before = m_clock.calls;
+        Type(*dlg, IDC_BRUTTOLOHN, entry.wage);
+        Type(*dlg, IDC_ABFINDUNG, entry.severance);
+        Type(*dlg, IDC_FIRMA_SEIT, entry.serviceYears);
+        Type(*dlg, IDC_VERLUST, entry.allowances);
+        // Every keystroke into a field computed anew.
+        QVERIFY(m_clock.calls - before >= entry.wage.size() + entry.severance.size() + entry.serviceYears.size());
+        QCOMPARE(Results(*dlg), ToolResults(entry, false));
+
+        QTest::mouseClick(dlg->GetDlgItem(IDC_VOLLBESTEUERUNG), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(Results(*dlg), ToolResults(entry, true));
+        QTest::mouseClick(dlg->GetDlgItem(IDC_FUENFTELREGELUNG), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(Results(*dlg), ToolResults(entry, false));
+    }
+
+    void typingIntoTheTaxClassAloneComputesNothing() {
+        auto dlg = StartDialog();
+        Type(*dlg, IDC_GEBURTSDATUM, "01.01.1960");
+        const int before = m_clock.calls;
+        QTest::keyClicks(Combo(*dlg, IDC_STEUERKLASSE)->lineEdit(), "II");
+        QCOMPARE(m_clock.calls, before);
+    }
+
+    void firstStartShowsTheDefaults() {
+        auto dlg = StartDialog();
+        QVERIFY(dlg);
+        const std::pair<int, QString> texts[] = {{IDC_BRUTTOLOHN, "0"}, {IDC_ABFINDUNG, "0"}, {IDC_GEBURTSDATUM, ""},
+                                                 {IDC_FIRMA_SEIT, ""},   {IDC_VERLUST, ""}};
+        for (const auto& [id, text] : texts) QCOMPARE(Edit(*dlg, id)->text(), text);
+        QCOMPARE(Combo(*dlg, IDC_JAHR)->currentText(), QString("2006"));
+        QCOMPARE(Combo(*dlg, IDC_KIRCHENSTEUER)->currentText(), QString("keine"));
+        QCOMPARE(Combo(*dlg, IDC_STEUERKLASSE)->currentText(), QString("I"));
+        QCOMPARE(Combo(*dlg, IDC_SOZIALPFLICHTIG)->currentText(), QString("Nein"));
+        QVERIFY(dlg->IsChecked(IDC_FUENFTELREGELUNG));
+        QVERIFY(!dlg->IsChecked(IDC_VOLLBESTEUERUNG));
+        // The empty birth date stops the one calculation of the start.
+        QCOMPARE(Results(*dlg), QStringList({"", "", "", ""}));
+        QCOMPARE(m_clock.calls, 0);
+    }
+
+    void restoringComputesOnceAfterAllInputs() {
+        WriteFile(ProfilePath(),
+                  "[MAIN]\nZVK=45.000,50\nABFINDUNG=30000\nGEBURTSDATUM=01.01.1960\nIN_FIRMA_SEIT=10\nVERLUST=100\n"
+                  "KSTEUER=2\nVOLLBESTEUERUNG=1\nSOZIALPFLICHTIG=0\nSTEUERKLASSE=3\n");
+        auto dlg = StartDialog();
+        QVERIFY(dlg);
+        QCOMPARE(m_clock.calls, 1);
+        QCOMPARE(Edit(*dlg, IDC_BRUTTOLOHN)->text(), QString("45.000,50"));
+        QCOMPARE(Combo(*dlg, IDC_JAHR)->currentIndex(), 4);
+        QCOMPARE(Combo(*dlg, IDC_KIRCHENSTEUER)->currentIndex(), 2);
+        QCOMPARE(Combo(*dlg, IDC_SOZIALPFLICHTIG)->currentIndex(), 0);
+        QCOMPARE(Combo(*dlg, IDC_STEUERKLASSE)->currentIndex(), 3);
+        QVERIFY(dlg->IsChecked(IDC_VOLLBESTEUERUNG));
+        QVERIFY(!dlg->IsChecked(IDC_FUENFTELREGELUNG));
+        QVERIFY(!Edit(*dlg, IDC_NETTO)->text().isEmpty());
+    }
+
+    void aStoredIndexOutsideItsListLeavesTheListEmpty() {
+        WriteFile(ProfilePath(), "[MAIN]\nSTEUERKLASSE=7\nKSTEUER=-1\n");
+        auto dlg = StartDialog();
+        QCOMPARE(Combo(*dlg, IDC_STEUERKLASSE)->currentIndex(), -1);
+        QCOMPARE(Combo(*dlg, IDC_STEUERKLASSE)->currentText(), QString());
+        QCOMPARE(Combo(*dlg, IDC_KIRCHENSTEUER)->currentIndex(), -1);
+        dlg->close();
+        const CProfileFile saved(ProfilePath().toStdString());
+        QCOMPARE(saved.GetProfileInt("MAIN", "STEUERKLASSE", 0), -1);
+        QCOMPARE(saved.GetProfileInt("MAIN", "KSTEUER", 0), -1);
+    }
+
+    void everyWayOfClosingSaves_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Beenden") << 0;
+        QTest::newRow("Enter in an input field") << 1;
+        QTest::newRow("Escape") << 2;
+        QTest::newRow("close button") << 3;
+        QTest::newRow("window menu") << 4;
+        QTest::newRow("SIGTERM") << 5;
+        QTest::newRow("SIGHUP with the About box open") << 6;
+    }
+    void everyWayOfClosingSaves() {
+        QFETCH(int, way);
+        auto dlg = StartDialog();
+        QVERIFY(dlg);
+        TerminationSignals endingSignals;
+        connect(&endingSignals, &TerminationSignals::Received, dlg.get(), [&dlg] { CloseAllDialogs(*dlg); });
+        const std::pair<int, QString> texts[] = {{IDC_BRUTTOLOHN, "45.000,50"},
+                                                 {IDC_ABFINDUNG, "1.234,5"},
+                                                 {IDC_GEBURTSDATUM, "01.02.1960"},
+                                                 {IDC_FIRMA_SEIT, "14,5"},
+                                                 {IDC_VERLUST, " 1.000;=\"x\""}};
+        for (const auto& [id, text] : texts) Type(*dlg, id, text);
+        Choose(*dlg, IDC_KIRCHENSTEUER, 1);
+        Choose(*dlg, IDC_STEUERKLASSE, 5);
+        Choose(*dlg, IDC_SOZIALPFLICHTIG, 0);
+        Choose(*dlg, IDC_JAHR, 1);
+        QTest::mouseClick(dlg->GetDlgItem(IDC_VOLLBESTEUERUNG), Qt::LeftButton, {}, QPoint(5, 5));
+
+        switch (way) {
+        case 0: QTest::mouseClick(dlg->GetDlgItem(IDOK), Qt::LeftButton); break;
+        case 1: QTest::keyClick(Edit(*dlg, IDC_VERLUST), Qt::Key_Return); break;
+        case 2: QTest::keyClick(dlg.get(), Qt::Key_Escape); break;
+        case 3: dlg->close(); break;
+        case 4: {
+            const QList<QAction*> actions = dlg->WindowMenu()->actions();
+            const auto close = std::find_if(actions.begin(), actions.end(),
+                                            [](QAction* a) { return a->text() == QString("&Schließen"); });
+            QVERIFY(close != actions.end());
+            (*close)->trigger();
+            break;
+        }
+        case 5:
+            ::raise(SIGTERM);
+            QTRY_VERIFY(dlg->isHidden());
+            break;
+        case 6: {
+            QTimer::singleShot(0, [] { ::raise(SIGHUP); });
+            dlg->OnSysCommand(CLohmiraDlg::IDM_ABOUTBOX);  // returns once the signal ended the box
+            QTRY_VERIFY(dlg->isHidden());
+            break;
+        }
+        }
+        QVERIFY(dlg->isHidden());
+
+        const CProfileFile saved(ProfilePath().toStdString());
+        for (const auto& [id, text] : texts) {
+            const auto key = std::find_if(kStoredInputs.begin(), kStoredInputs.end(),
+                                          [id = id](const StoredInput& input) { return input.controlId == id; });
+            QCOMPARE(QString::fromStdString(saved.GetProfileString("MAIN", key->key, "missing")), text);
+        }
+        QCOMPARE(saved.GetProfileInt("MAIN", "KSTEUER", -9), 1);
+        QCOMPARE(saved.GetProfileInt("MAIN", "STEUERKLASSE", -9), 5);
+        QCOMPARE(saved.GetProfileInt("MAIN", "SOZIALPFLICHTIG", -9), 0);
+        QCOMPARE(saved.GetProfileInt("MAIN", "VOLLBESTEUERUNG", -9), 1);
+        QCOMPARE(saved.GetProfileString("MAIN", "JAHR", "not kept"), std::string("not kept"));
+
+        // The next start shows the same inputs, and the year 2006 again.
+        auto next = StartDialog();
+        for (const auto& [id, text] : texts) QCOMPARE(Edit(*next, id)->text(), text);
+        QCOMPARE(Combo(*next, IDC_STEUERKLASSE)->currentIndex(), 5);
+        QCOMPARE(Combo(*next, IDC_JAHR)->currentIndex(), 4);
+    }
+
+    void aMissingFirstBannerFileShowsOneMessageAndSavesNothing() {
+        QFile::remove(m_programDir->filePath("berechnung1.dat"));
+        const std::string stored = "[MAIN]\nZVK=45000\nSTEUERKLASSE=2\n";
+        WriteFile(ProfilePath(), stored);
+        auto dlg = MakeDialog();
+        CMessageBox::SetNextAnswer(QMessageBox::Ok);
+        QCOMPARE(dlg->DoModal(), int(QDialog::Rejected));
+        const QString expected = "Fehler: Die Datei\n\n'" + m_programDir->filePath("berechnung1.dat") +
+                                 "'\n\nkonnte nicht gefunden werden!";
+        QCOMPARE(CMessageBox::ShownMessages(), QStringList{expected});
+        QCOMPARE(m_clock.calls, 0);
+        QCOMPARE(FileContents(ProfilePath()), stored);
+    }
+
+    void tabOrderAndFocusAtStart() {
+        auto dlg = StartDialog();
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        // The control a focused widget belongs to (an editable list's text field
+        // belongs to its list).
+        const auto focusedControl = [] {
+            QWidget* widget = QApplication::focusWidget();
+            while (widget != nullptr && widget->objectName().toInt() == 0) widget = widget->parentWidget();
+            return widget == nullptr ? 0 : widget->objectName().toInt();
+        };
+        QList<int> order{focusedControl()};
+        for (int i = 0; i < 15; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << focusedControl();
+        }
+        // The methods and the maker's link are reached with the mouse only; the
+        // hidden partner link not at all.
+        const QList<int> expected{IDC_LINK_HOMEPAGE, IDC_JAHR,         IDC_BRUTTOLOHN, IDC_ABFINDUNG,
+                                  IDC_FIRMA_SEIT,    IDC_STEUERKLASSE, IDC_KIRCHENSTEUER, IDC_SOZIALPFLICHTIG,
+                                  IDC_GEBURTSDATUM,  IDC_VERLUST,      IDOK,           IDC_LOHNSTEUER,
+                                  IDC_NETTO,         IDC_SOLI,         IDC_KIRCHENSTEUER_BETRAG, IDC_LINK_HOMEPAGE};
+        QCOMPARE(order, expected);
+    }
+
+    void thePartnerLinkIsConfiguredButHidden() {
+        auto dlg = StartDialog();
+        const auto* partner = qobject_cast<CWebLinkCtrl*>(dlg->GetDlgItem(IDC_LINK_PARTNER));
+        QVERIFY(partner != nullptr);
+        QCOMPARE(partner->m_strURL, std::string(kPartnerUrl));
+        QVERIFY(!partner->isVisible());
+        const auto* homepage = qobject_cast<CWebLinkCtrl*>(dlg->GetDlgItem(IDC_LINK_HOMEPAGE));
+        QCOMPARE(homepage->m_strToolTip, std::string("Fiskalo's Homepage"));
+        QVERIFY(homepage->isVisible());
+    }
+
+    void theAboutBoxOpensFromTheWindowMenu() {
+        auto dlg = StartDialog();
+        const QList<QAction*> actions = dlg->WindowMenu()->actions();
+        QVERIFY(actions.size() >= 2);
+        QVERIFY(actions[actions.size() - 2]->isSeparator());
+        QCOMPARE(actions.last()->text(), QString("Inf&o über Kalmora..."));
+
+        QStringList texts;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box != nullptr && box != dlg.get());
+            title = box->windowTitle();
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty()) texts << label->text();
+            }
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        actions.last()->trigger();
+        QCOMPARE(title, QString("Info über Lohmira"));
+        QVERIFY(texts.contains("Lohmirarechner Version 1.0"));
+        QCOMPARE(texts.size(), 3);
+        QVERIFY(dlg->isVisible());
+    }
+};
+
+QTEST_MAIN(LohmiraDlgTest)
+#include "lohmira_dlg_test.moc"

@@ -1,0 +1,54 @@
+#include "lohmira_app.h"
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QTimer>
+
+#include "lohmira_dlg.h"
+#include "profile_file.h"
+#include "termination_signals.h"
+
+void CloseAllDialogs(CLohmiraDlg& dlg) {
+    QWidget* previous = nullptr;
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        auto* box = qobject_cast<QDialog*>(modal);
+        if (box == nullptr || box == &dlg || box == previous) break;
+        box->reject();
+        previous = box;
+    }
+    dlg.reject();
+}
+
+bool CLohmiraApp::InitInstance() {
+    CLohmiraDlg dlg(ProgramServices());
+    m_pMainWnd = &dlg;
+
+    TerminationSignals endingSignals;
+    QObject::connect(&endingSignals, &TerminationSignals::Received, &dlg, [&dlg] { CloseAllDialogs(dlg); });
+    if (!m_options.screenshotPath.isEmpty()) ScheduleScreenshot(dlg);
+
+    dlg.DoModal();
+    if (!dlg.InputsRestored()) m_nExitCode = 1;
+    m_pMainWnd = nullptr;
+    return false;
+}
+
+void CLohmiraApp::ScheduleScreenshot(CLohmiraDlg& dlg) {
+    // Runs once the dialog's loop has shown the window.
+    m_nExitCode = 1;
+    QTimer::singleShot(0, &dlg, [this, &dlg] {
+        const bool saved = dlg.grab().save(m_options.screenshotPath, "PNG");
+        if (saved) {
+            m_nExitCode = 0;
+        } else {
+            std::fprintf(stderr, "lohmira: could not write the picture to %s\n",
+                         qPrintable(m_options.screenshotPath));
+        }
+        dlg.EndWithoutSaving();
+    });
+}

@@ -1,0 +1,299 @@
+#include "lohmira_dlg.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScreen>
+#include <QWindow>
+
+#include "about_dlg.h"
+#include "program_env.h"
+#include "web_link_ctrl.h"
+#include "dialog_units.h"
+#include "input_changed.h"
+#include "link_config.h"
+#include "lohmira_dlg_template.h"
+#include "message_box.h"
+#include "persisted_inputs.h"
+#include "profile_file.h"
+#include "template_controls.h"
+
+namespace {
+
+constexpr const char* kFirstBannerFile = "berechnung1.dat";
+
+// The banner strip is given this size in pixels, whatever its template says:
+// the banner pictures are drawn for it.
+constexpr int kBannerStripWidth = 83;
+constexpr int kBannerStripHeight = 554;
+
+template <typename Widget>
+Widget* Control(const std::unordered_map<int, QWidget*>& controls, int controlId) {
+    const auto it = controls.find(controlId);
+    return it == controls.end() ? nullptr : qobject_cast<Widget*>(it->second);
+}
+
+}  // namespace
+
+LohmiraDlgServices ProgramServices() {
+    LohmiraDlgServices services;
+    services.programDir = CProgramEnv().m_strProgramDir;
+    services.profilePath = UserProfilePath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString());
+    return services;
+}
+
+CLohmiraDlg::CLohmiraDlg(LohmiraDlgServices services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      m_services(std::move(services)) {
+    if (m_services.clock == nullptr) {
+        m_pOwnClock = std::make_unique<SystemClock>();
+        m_services.clock = m_pOwnClock.get();
+    }
+    setWindowTitle(QString::fromUtf8(kDialogCaption));
+    setFont(DialogFont());
+    CreateControls();
+    DoDataExchange();
+    CreateWindowMenu();
+    ConnectMessageMap();
+}
+
+CLohmiraDlg::~CLohmiraDlg() = default;
+
+void CLohmiraDlg::CreateControls() {
+    const DialogUnits units(font());
+    for (const ControlTemplate& control : MainDialogTemplate()) {
+        QWidget* widget = CreateTemplateControl(this, control, units);
+        if (control.kind == ControlKind::Link) {
+            auto* link = new CWebLinkCtrl(this);
+            link->SetDlgCtrlID(control.id);
+            link->SetLinkOpener(m_services.opener);
+            widget = link;
+            PlaceTemplateControl(widget, control, units);
+        } else if (widget == nullptr) {
+            // A plain frame with its template text until the picture strip takes this place.
+            auto* label = new QLabel(QString::fromUtf8(control.text), this);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+            widget = label;
+            PlaceTemplateControl(widget, control, units);
+        }
+        if (control.kind == ControlKind::Icon) m_iconStatic = widget;
+        if (control.id != IDC_STATIC) {
+            widget->setObjectName(QString::number(control.id));
+            m_controls.emplace(control.id, widget);
+        }
+    }
+    setFixedSize(units.ToPixelsX(kDialogWidthUnits), units.ToPixelsY(kDialogHeightUnits));
+}
+
+// Binds the members to their controls.
+void CLohmiraDlg::DoDataExchange() {
+    m_picBanner = Control<QLabel>(m_controls, IDC_BANNER);
+    m_editVerlust = Control<QLineEdit>(m_controls, IDC_VERLUST);
+    m_editGeburtsdatum = Control<QLineEdit>(m_controls, IDC_GEBURTSDATUM);
+    m_editFirmaSeit = Control<QLineEdit>(m_controls, IDC_FIRMA_SEIT);
+    m_editAbfindung = Control<QLineEdit>(m_controls, IDC_ABFINDUNG);
+    m_comboSozial = Control<QComboBox>(m_controls, IDC_SOZIALPFLICHTIG);
+    m_comboSteuerklasse = Control<QComboBox>(m_controls, IDC_STEUERKLASSE);
+    m_comboKirchensteuer = Control<QComboBox>(m_controls, IDC_KIRCHENSTEUER);
+    m_editKirchensteuer = Control<QLineEdit>(m_controls, IDC_KIRCHENSTEUER_BETRAG);
+    m_editSoli = Control<QLineEdit>(m_controls, IDC_SOLI);
+    m_comboJahr = Control<QComboBox>(m_controls, IDC_JAHR);
+    m_editNetto = Control<QLineEdit>(m_controls, IDC_NETTO);
+    m_editLohnsteuer = Control<QLineEdit>(m_controls, IDC_LOHNSTEUER);
+    m_editBrutto = Control<QLineEdit>(m_controls, IDC_BRUTTOLOHN);
+    m_linkHomepage = Control<CWebLinkCtrl>(m_controls, IDC_LINK_HOMEPAGE);
+    m_linkPartner = Control<CWebLinkCtrl>(m_controls, IDC_LINK_PARTNER);
+    m_linkMaker = Control<CWebLinkCtrl>(m_controls, IDC_LINK_MAKER);
+}
+
+void CLohmiraDlg::CreateWindowMenu() {
+    m_pWindowMenu = new QMenu(this);
+    m_pWindowMenu->addAction(QStringLiteral("&Verschieben"))->setData(SC_MOVE);
+    m_pWindowMenu->addAction(QStringLiteral("Mi&nimieren"))->setData(SC_MINIMIZE);
+    m_pWindowMenu->addAction(QStringLiteral("&Schließen"))->setData(SC_CLOSE);
+}
+
+// Every notification of the window and its controls, bound to its handler.
+void CLohmiraDlg::ConnectMessageMap() {
+    connect(m_pWindowMenu, &QMenu::triggered, this,
+            [this](QAction* action) { OnSysCommand(action->data().toUInt()); });
+    // Painting the minimised window's icon and the icon shown while it is
+    // dragged are the window manager's business here: the window icon serves both.
+    connect(m_editBrutto, &QLineEdit::textChanged, this, &CLohmiraDlg::OnInputChanged);
+    // The inputs are saved when the dialog ends (done).
+    connect(m_comboJahr, &QComboBox::activated, this, &CLohmiraDlg::OnSelchangeJahr);
+    // Controls are drawn in the style's own colours.
+    for (QComboBox* combo : {m_comboKirchensteuer, m_comboSteuerklasse, m_comboSozial}) {
+        // Only a choice from the list counts; text typed into the tax class is
+        // not read until a class is chosen.
+        connect(combo, &QComboBox::activated, this, &CLohmiraDlg::OnInputChanged);
+    }
+    for (QLineEdit* edit : {m_editAbfindung, m_editFirmaSeit, m_editGeburtsdatum}) {
+        connect(edit, &QLineEdit::textChanged, this, &CLohmiraDlg::OnInputChanged);
+    }
+    for (int method : {IDC_VOLLBESTEUERUNG, IDC_FUENFTELREGELUNG}) {
+        connect(Control<QRadioButton>(m_controls, method), &QRadioButton::clicked, this,
+                &CLohmiraDlg::OnInputChanged);
+    }
+    connect(m_editVerlust, &QLineEdit::textChanged, this, &CLohmiraDlg::OnInputChanged);
+    connect(Control<QAbstractButton>(m_controls, IDOK), &QAbstractButton::clicked, this, &QDialog::accept);
+}
+
+int CLohmiraDlg::DoModal() {
+    if (!OnInitDialog()) {
+        done(Rejected);
+        return Rejected;
+    }
+    return exec();
+}
+
+bool CLohmiraDlg::OnInitDialog() {
+    const struct {
+        CWebLinkCtrl* link;
+        const char* text;
+        const char* url;
+        const char* toolTip;
+    } links[] = {{m_linkHomepage, kHomepageText, kHomepageUrl, kHomepageToolTip},
+                 {m_linkPartner, kPartnerText, kPartnerUrl, kPartnerToolTip},
+                 {m_linkMaker, kMakerText, kMakerUrl, kMakerToolTip}};
+    for (const auto& [link, text, url, toolTip] : links) {
+        link->SetLinkText(text);
+        link->SetLinkURL(url);
+        link->SetToolTipText(toolTip);
+    }
+
+    const std::string firstBannerPath = m_services.programDir + kFirstBannerFile;
+    if (!FileExists(firstBannerPath.c_str())) {
+        CMessageBox::Critical(this, QStringLiteral("Fehler"),
+                              QStringLiteral("Die Datei\n\n'%1'\n\nkonnte nicht gefunden werden!")
+                                  .arg(QString::fromStdString(firstBannerPath)));
+        return false;
+    }
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+
+    m_picBanner->resize(kBannerStripWidth, kBannerStripHeight);
+    m_rcBanner = m_picBanner->geometry();
+
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    m_pWindowMenu->addSeparator();
+    m_pWindowMenu->addAction(QStringLiteral("Inf&o über Kalmora..."))->setData(IDM_ABOUTBOX);
+
+    setWindowIcon(ApplicationIcon());
+
+    RestoreInputs(*this, CProfileFile(m_services.profilePath));
+    m_bInputsRestored = true;
+    OnSelchangeJahr();
+
+    m_linkHomepage->setFocus();
+    return true;
+}
+
+void CLohmiraDlg::OnSysCommand(unsigned nID) {
+    switch (nID & 0xFFF0) {
+    case IDM_ABOUTBOX: {
+        CAboutDlg about(this);
+        about.exec();
+        break;
+    }
+    case SC_MOVE:
+        if (QWindow* window = windowHandle()) window->startSystemMove();
+        break;
+    case SC_MINIMIZE:
+        showMinimized();
+        break;
+    case SC_CLOSE:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void CLohmiraDlg::OnInputChanged() { ::OnInputChanged(*this, *m_services.clock); }
+
+void CLohmiraDlg::OnSelchangeJahr() { OnInputChanged(); }
+
+void CLohmiraDlg::OnDestroy() {
+    // After an abandoned start the fields are empty: saving them would wipe out
+    // the inputs of the last regular run.
+    if (!m_bInputsRestored) return;
+    CProfileFile profile(m_services.profilePath);
+    SaveInputs(*this, profile);
+}
+
+void CLohmiraDlg::EndWithoutSaving() {
+    m_bSaveOnEnd = false;
+    reject();
+}
+
+void CLohmiraDlg::done(int result) {
+    if (!m_bEnded) {
+        m_bEnded = true;
+        if (m_bSaveOnEnd) OnDestroy();
+    }
+    QDialog::done(result);
+}
+
+void CLohmiraDlg::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_iconStatic->geometry().contains(event->position().toPoint())) {
+        m_pWindowMenu->popup(mapToGlobal(m_iconStatic->geometry().bottomLeft()));
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void CLohmiraDlg::contextMenuEvent(QContextMenuEvent* event) { m_pWindowMenu->popup(event->globalPos()); }
+
+QWidget* CLohmiraDlg::GetDlgItem(int controlId) const {
+    const auto it = m_controls.find(controlId);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+std::string CLohmiraDlg::GetEditText(int controlId) const {
+    const QLineEdit* edit = Control<QLineEdit>(m_controls, controlId);
+    return edit == nullptr ? std::string() : edit->text().toStdString();
+}
+
+int CLohmiraDlg::GetComboSelection(int controlId) const {
+    const QComboBox* combo = Control<QComboBox>(m_controls, controlId);
+    return combo == nullptr ? -1 : combo->currentIndex();
+}
+
+bool CLohmiraDlg::IsChecked(int controlId) const {
+    const QRadioButton* button = Control<QRadioButton>(m_controls, controlId);
+    return button != nullptr && button->isChecked();
+}
+
+void CLohmiraDlg::SetResultText(int controlId, const std::string& text) { SetEditText(controlId, text); }
+
+void CLohmiraDlg::SetEditText(int controlId, const std::string& text) {
+    if (QLineEdit* edit = Control<QLineEdit>(m_controls, controlId)) edit->setText(QString::fromStdString(text));
+}
+
+void CLohmiraDlg::SetComboSelection(int controlId, int index) {
+    // An index outside the list selects nothing: the list is then empty.
+    QComboBox* combo = Control<QComboBox>(m_controls, controlId);
+    if (combo != nullptr) combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+}
+
+void CLohmiraDlg::SetChecked(int controlId, bool checked) {
+    if (QRadioButton* button = Control<QRadioButton>(m_controls, controlId)) button->setChecked(checked);
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <QTimer>
+
+#include "clock.h"
+#include "inputs_form.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QWidget;
+class CWebLinkCtrl;
+class LinkOpener;
+
+// Where the calculator finds what lies outside it: the folder of its data
+// files, the profile that keeps the last inputs, and today's date.
+struct LohmiraDlgServices {
+    std::string programDir;   // ends in "/"; holds "berechnung1.dat", the pictures and the banner list
+    std::string profilePath;  // the profile file
+    const IClock* clock = nullptr;  // null: the system clock
+    LinkOpener* opener = nullptr;   // hands web addresses to the browser; null: the desktop's
+};
+
+// The services of the installed program: its own folder, the user's profile, the
+// system clock and the desktop's browser.
+LohmiraDlgServices ProgramServices();
+
+// The calculator's window: the severance inputs, the four results, the links,
+// the banner strip and the window menu with the About box.
+class CLohmiraDlg : public QDialog, public IInputsForm {
+    Q_OBJECT
+
+public:
+    // The command of the window menu's About item; the low four bits of a window
+    // command are the window system's own and are not compared.
+    static constexpr unsigned IDM_ABOUTBOX = 0x0010;
+    static constexpr unsigned SC_MOVE = 0xF010;
+    static constexpr unsigned SC_MINIMIZE = 0xF020;
+    static constexpr unsigned SC_CLOSE = 0xF060;
+
+    explicit CLohmiraDlg(LohmiraDlgServices services, QWidget* parent = nullptr);
+    ~CLohmiraDlg() override;
+
+    // Starts the dialog and runs it until it ends; returns how it ended
+    // (QDialog::Accepted for "Beenden", Rejected otherwise). A start abandoned
+    // because "berechnung1.dat" is missing ends at once, after its message.
+    int DoModal();
+
+    // Prepares the window before it is first shown: links, the check for the
+    // first banner file, the banner strip, the window menu, the last inputs and
+    // one calculation. False when the start was abandoned.
+    bool OnInitDialog();
+
+    // Ends the dialog without saving the inputs, as after an abandoned start.
+    void EndWithoutSaving();
+
+    // The handlers of the window's notifications.
+    void OnSysCommand(unsigned nID);
+    void OnInputChanged();
+    void OnDestroy();
+    void OnSelchangeJahr();
+
+    // The control with this identifier, or null.
+    QWidget* GetDlgItem(int controlId) const;
+    // The window menu that the icon and a right click on the background open.
+    QMenu* WindowMenu() const { return m_pWindowMenu; }
+    // Whether the last inputs were put back at the start (and so are saved at the end).
+    bool InputsRestored() const { return m_bInputsRestored; }
+
+    // The form of the calculator, over the dialog's controls.
+    std::string GetEditText(int controlId) const override;
+    int GetComboSelection(int controlId) const override;
+    bool IsChecked(int controlId) const override;
+    void SetResultText(int controlId, const std::string& text) override;
+    void SetEditText(int controlId, const std::string& text) override;
+    void SetComboSelection(int controlId, int index) override;
+    void SetChecked(int controlId, bool checked) override;
+
+    // Every way of ending the dialog passes here; the inputs are saved once.
+    void done(int result) override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void CreateControls();
+    void DoDataExchange();
+    void ConnectMessageMap();
+    void CreateWindowMenu();
+
+    LohmiraDlgServices m_services;
+    std::unique_ptr<IClock> m_pOwnClock;
+
+    // The controls, bound by their identifiers.
+    QLabel* m_picBanner = nullptr;
+    QLineEdit* m_editVerlust = nullptr;
+    QLineEdit* m_editGeburtsdatum = nullptr;
+    QLineEdit* m_editFirmaSeit = nullptr;
+    QLineEdit* m_editAbfindung = nullptr;
+    QComboBox* m_comboSozial = nullptr;
+    QComboBox* m_comboSteuerklasse = nullptr;
+    QComboBox* m_comboKirchensteuer = nullptr;
+    QLineEdit* m_editKirchensteuer = nullptr;
+    QLineEdit* m_editSoli = nullptr;
+    QComboBox* m_comboJahr = nullptr;
+    QLineEdit* m_editNetto = nullptr;
+    QLineEdit* m_editLohnsteuer = nullptr;
+    QLineEdit* m_editBrutto = nullptr;
+    CWebLinkCtrl* m_linkHomepage = nullptr;
+    CWebLinkCtrl* m_linkPartner = nullptr;
+    CWebLinkCtrl* m_linkMaker = nullptr;
+    QWidget* m_iconStatic = nullptr;
+
+    QRect m_rcBanner;  // the banner strip in the dialog's coordinates
+    std::unordered_map<int, QWidget*> m_controls;
+    QMenu* m_pWindowMenu = nullptr;
+    bool m_bInputsRestored = false;
+    bool m_bSaveOnEnd = true;
+    bool m_bEnded = false;
+};

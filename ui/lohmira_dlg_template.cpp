@@ -1,0 +1,62 @@
+#include "lohmira_dlg_template.h"
+
+#include <array>
+
+#include "severance_form.h"
+
+namespace {
+
+using K = ControlKind;
+
+// The field labels stand at x 87, the input and result fields at x 239. A
+// list's height includes its opened list.
+constexpr std::array kControls = {
+    ControlTemplate{IDC_LINK_HOMEPAGE, K::Link, 32, 10, 100, 14, ""},
+    // The partner link and its lead-in are configured but never shown.
+    ControlTemplate{IDC_STATIC, K::Label, 68, 33, 168, 8, "Einfach weniger zahlen: Versicherungsvergleich bei", false},
+    ControlTemplate{IDC_LINK_PARTNER, K::Link, 189, 32, 60, 9, "", false},
+    ControlTemplate{IDC_JAHR, K::DropDownList, 239, 62, 58, 75, "2002\n2003\n2004\n2005\n2006"},
+    ControlTemplate{IDC_BRUTTOLOHN, K::Edit, 239, 77, 58, 14, ""},
+    ControlTemplate{IDC_ABFINDUNG, K::Edit, 239, 92, 58, 14, ""},
+    ControlTemplate{IDC_FIRMA_SEIT, K::Edit, 239, 108, 58, 14, ""},
+    ControlTemplate{IDC_STEUERKLASSE, K::DropDownEdit, 239, 126, 58, 55, "I\nII\nIII\nIV\nV\nVI"},
+    ControlTemplate{IDC_KIRCHENSTEUER, K::DropDownList, 239, 141, 58, 75, "keine\n8%\n9%"},
+    ControlTemplate{IDC_SOZIALPFLICHTIG, K::DropDownList, 239, 156, 58, 75, "Ja\nNein"},
+    ControlTemplate{IDC_GEBURTSDATUM, K::Edit, 239, 170, 58, 14, ""},
+    ControlTemplate{IDC_VERLUST, K::Edit, 239, 186, 58, 14, ""},
+    ControlTemplate{IDOK, K::DefaultButton, 169, 353, 50, 14, "Beenden"},
+    // The results keep their tab stops, so they can be reached and copied.
+    ControlTemplate{IDC_LOHNSTEUER, K::ResultEdit, 239, 231, 58, 14, ""},
+    ControlTemplate{IDC_NETTO, K::ResultEdit, 239, 279, 58, 14, ""},
+    ControlTemplate{IDC_SOLI, K::ResultEdit, 239, 247, 58, 14, ""},
+    ControlTemplate{IDC_KIRCHENSTEUER_BETRAG, K::ResultEdit, 239, 263, 58, 14, ""},
+    ControlTemplate{IDC_STATIC, K::Icon, 7, 7, 20, 20, ""},
+    ControlTemplate{IDC_STATIC, K::GroupBox, 66, 51, 256, 246, "Berechnung:"},
+    ControlTemplate{IDC_STATIC, K::Label, 87, 81, 123, 8, "Jahresbruttolohn in EUR:"},
+    ControlTemplate{IDC_STATIC, K::Label, 87, 234, 132, 8, "Lohnsteuer auf Abfindungsbetrag in EUR:"},
+    ControlTemplate{IDC_STATIC, K::Label, 87, 282, 150, 8, "Nettoabfindungsbetrag in EUR:"},
+    ControlTemplate{IDC_STATIC, K::Label, 87, 65, 128, 8, "Berechnungsjahr:"},
+    ControlTemplate{IDC_STATIC, K::Label, 87, 250, 99, 8, "zzgl. Solidaritätsbeitrag in EUR:"},
+    ControlTemplate{IDC_STATIC, K::Label, 87, 267, 87, 8, "zzgl. Kirchensteuer in EUR:"},
+    ControlTemplate{IDC_STATIC, K::Label, 87, 144, 128, 8, "Kirchensteuer:"},
+    ControlTemplate{IDC_STATIC, K::Label, 87, 129, 123, 8, "Steuerklasse:"},
+    ControlTemplate{IDC_STATIC, K::Label, 87, 159, 128, 8, "Sozialversicherungspflichtig:"},
+    ControlTemplate{IDC_STATIC, K::Label, 87, 175, 128, 8, "Geburtsdatum (TT.MM.JJJJ):"},
+    ControlTemplate{IDC_STATIC, K::Label, 87, 95, 123, 8, "Bruttoabfindungsbetrag in EUR:"},
+    ControlTemplate{IDC_STATIC, K::Label, 87, 111, 123, 8, "Betriebszugehörigkeit in Jahren:"},
+    // The two methods exclude each other and are reached with the mouse only.
+    ControlTemplate{IDC_VOLLBESTEUERUNG, K::RadioButton, 86, 219, 73, 10, "Volle Besteuerung", true, false},
+    ControlTemplate{IDC_FUENFTELREGELUNG, K::RadioButton, 168, 219, 65, 10, "Fünftelregelung", true, false},
+    ControlTemplate{IDC_STATIC, K::Label, 87, 189, 128, 8, "Freibeträge/Verluste IN EUR:"},
+    ControlTemplate{IDC_STATIC, K::Label, 86, 208, 127, 8, "Methode:"},
+    ControlTemplate{IDC_STATIC, K::GroupBox, 66, 295, 256, 46, ""},
+    ControlTemplate{IDC_LINK_MAKER, K::Link, 182, 313, 58, 9, "", true, false},
+    ControlTemplate{IDC_STATIC, K::CentredLabel, 76, 304, 237, 9, "Ein Lohmira-Rechner der Quellwerk GmbH"},
+    ControlTemplate{IDC_STATIC, K::Label, 128, 315, 52, 8, "Quellwerk:"},
+    ControlTemplate{IDC_STATIC, K::CentredLabel, 71, 330, 248, 8, "Alle Angaben ohne Gewährleistung."},
+    ControlTemplate{IDC_BANNER, K::BannerStrip, 5, 34, 51, 331, "Static"},
+};
+
+}  // namespace
+
+std::span<const ControlTemplate> MainDialogTemplate() { return kControls; }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+
+// The main dialog's controls, in the order the dialog creates them, which is
+// also the order the Tab key visits them in. Positions are dialog units.
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDC_LINK_HOMEPAGE = 1000;
+inline constexpr int IDC_LINK_PARTNER = 1001;
+inline constexpr int IDC_BANNER = 1017;
+inline constexpr int IDC_LINK_MAKER = 2001;
+inline constexpr int IDC_STATIC = -1;  // a control nobody addresses
+
+enum class ControlKind {
+    Link,           // a web link
+    Label,          // static text, left-aligned
+    CentredLabel,   // static text, centred
+    DropDownList,   // a list to choose from
+    DropDownEdit,   // a list whose text can also be typed
+    Edit,           // an input field, right-aligned
+    ResultEdit,     // a read-only field that shows a result
+    DefaultButton,  // the button that Enter presses
+    Icon,           // the application icon
+    GroupBox,       // a frame, optionally titled
+    RadioButton,    // one of the two methods
+    BannerStrip,    // the banner pictures
+};
+
+struct ControlTemplate {
+    int id;
+    ControlKind kind;
+    int x, y, width, height;
+    const char* text;       // UTF-8; items of a list separated by '\n'
+    bool visible = true;
+    bool tabStop = true;
+};
+
+// The dialog's size in dialog units.
+inline constexpr int kDialogWidthUnits = 330;
+inline constexpr int kDialogHeightUnits = 378;
+inline constexpr const char* kDialogCaption = "Fiskalos Kalmora";
+
+std::span<const ControlTemplate> MainDialogTemplate();

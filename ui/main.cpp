@@ -1,0 +1,46 @@
+// lohmira: the severance calculator's window.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <QApplication>
+
+#include "display_check.h"
+#include "lohmira_app.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: lohmira [--screenshot FILE.png]\n"
+    "Opens the severance calculator's window.\n"
+    "  --screenshot FILE.png  start as usual, write a picture of the window to FILE.png and end\n"
+    "                         without saving the inputs\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LohmiraOptions options;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+            options.screenshotPath = QString::fromLocal8Bit(argv[++i]);
+        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else {
+            std::fprintf(stderr, "lohmira: unknown argument '%s'\n%s", argv[i], kUsage);
+            return 2;
+        }
+    }
+
+    if (!DisplayNamed(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM"))) {
+        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+        return 1;
+    }
+    ReportMissingDisplayOnStart(true);
+    QApplication application(argc, argv);
+    ReportMissingDisplayOnStart(false);
+
+    CLohmiraApp theApp(options);
+    theApp.InitInstance();
+    return theApp.ExitCode();
+}

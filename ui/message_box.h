@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Modal message boxes of the program. Tests answer a box in advance: the box is
+// then not shown, its text is recorded, and the prepared answer is returned.
+class CMessageBox {
+public:
+    // Shows `text` under `caption` with the critical icon and an OK button and
+    // waits until the user closes it.
+    static QMessageBox::StandardButton Critical(QWidget* parent, const QString& caption, const QString& text);
+
+    // The next box is not shown and returns `answer`.
+    static void SetNextAnswer(QMessageBox::StandardButton answer);
+    // Every box shown (or answered in advance) so far, as "caption: text".
+    static const QStringList& ShownMessages();
+    static void ClearShownMessages();
+
+private:
+    static QMessageBox::StandardButton s_nextAnswer;
+    static QStringList s_shownMessages;
+};

@@ -1,0 +1,54 @@
+#include "persisted_inputs.h"
+
+#include "input_changed.h"
+
+namespace {
+
+// Holds off the recalculation for as long as it lives.
+class RestoringInputsScope {
+public:
+    RestoringInputsScope() { g_bRestoringInputs = true; }
+    ~RestoringInputsScope() { g_bRestoringInputs = false; }
+    RestoringInputsScope(const RestoringInputsScope&) = delete;
+    RestoringInputsScope& operator=(const RestoringInputsScope&) = delete;
+};
+
+}  // namespace
+
+void RestoreInputs(IInputsForm& form, const CProfileFile& profile) {
+    {
+        const RestoringInputsScope restoring;
+        for (const StoredInput& input : kStoredInputs) {
+            if (input.kind != StoredValueKind::Text) continue;
+            form.SetEditText(input.controlId, profile.GetProfileString(kInputsSection, input.key, input.defaultText));
+        }
+    }
+    for (const FixedSelection& selection : kStartSelections) form.SetComboSelection(selection.controlId, selection.index);
+    for (const StoredInput& input : kStoredInputs) {
+        if (input.kind == StoredValueKind::Text) continue;
+        const int value = profile.GetProfileInt(kInputsSection, input.key, input.defaultNumber);
+        if (input.kind == StoredValueKind::Selection) {
+            form.SetComboSelection(input.controlId, value);
+        } else {
+            form.SetChecked(IDC_VOLLBESTEUERUNG, value != 0);
+            form.SetChecked(IDC_FUENFTELREGELUNG, value == 0);
+        }
+    }
+}
+
+bool SaveInputs(const IInputsForm& form, CProfileFile& profile) {
+    for (const StoredInput& input : kStoredInputs) {
+        switch (input.kind) {
+        case StoredValueKind::Text:
+            profile.WriteProfileString(kInputsSection, input.key, form.GetEditText(input.controlId));
+            break;
+        case StoredValueKind::Selection:
+            profile.WriteProfileInt(kInputsSection, input.key, form.GetComboSelection(input.controlId));
+            break;
+        case StoredValueKind::FullTaxation:
+            profile.WriteProfileInt(kInputsSection, input.key, form.IsChecked(IDC_VOLLBESTEUERUNG) ? 1 : 0);
+            break;
+        }
+    }
+    return profile.Save();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+
+#include "inputs_form.h"
+#include "profile_file.h"
+
+// The profile section that holds the last inputs.
+inline constexpr const char* kInputsSection = "MAIN";
+
+// How a stored input is kept and which control shows it.
+enum class StoredValueKind {
+    Text,       // an edit field's text, exactly as typed
+    Selection,  // a list's selected index, -1 when nothing is selected
+    FullTaxation,  // 1 when "Volle Besteuerung" is checked, else 0 (the one-fifth rule)
+};
+
+struct StoredInput {
+    const char* key;
+    StoredValueKind kind;
+    int controlId;
+    const char* defaultText;  // for texts
+    int defaultNumber;        // for selections and the method
+};
+
+// The nine stored inputs, in the order they are saved. Restoring takes the texts
+// first, then the selections and the method, each in this order. The year of
+// calculation is not kept: every start computes for 2006.
+inline constexpr std::array<StoredInput, 9> kStoredInputs = {{
+    {"ZVK", StoredValueKind::Text, IDC_BRUTTOLOHN, "0", 0},
+    {"ABFINDUNG", StoredValueKind::Text, IDC_ABFINDUNG, "0", 0},
+    {"GEBURTSDATUM", StoredValueKind::Text, IDC_GEBURTSDATUM, "", 0},
+    {"IN_FIRMA_SEIT", StoredValueKind::Text, IDC_FIRMA_SEIT, "", 0},
+    {"KSTEUER", StoredValueKind::Selection, IDC_KIRCHENSTEUER, nullptr, 0},         // "keine"
+    {"VOLLBESTEUERUNG", StoredValueKind::FullTaxation, IDC_VOLLBESTEUERUNG, nullptr, 0},
+    {"SOZIALPFLICHTIG", StoredValueKind::Selection, IDC_SOZIALPFLICHTIG, nullptr, 1},  // "Nein"
+    {"STEUERKLASSE", StoredValueKind::Selection, IDC_STEUERKLASSE, nullptr, 0},     // "I"
+    {"VERLUST", StoredValueKind::Text, IDC_VERLUST, "", 0},
+}};
+
+// The selections every start begins with before the stored ones are applied:
+// year "2006", church tax "keine", tax class "I", social insurance "Nein".
+struct FixedSelection {
+    int controlId;
+    int index;
+};
+inline constexpr std::array<FixedSelection, 4> kStartSelections = {{
+    {IDC_JAHR, 4},
+    {IDC_KIRCHENSTEUER, 0},
+    {IDC_STEUERKLASSE, 0},
+    {IDC_SOZIALPFLICHTIG, 1},
+}};
+
+// Puts the last inputs back into the form. The texts are written while
+// g_bRestoringInputs holds off the recalculation, so that no half-restored set
+// of inputs is computed; the caller computes once afterwards. Stored indexes are
+// applied as they are: one outside its list leaves that list without selection.
+void RestoreInputs(IInputsForm& form, const CProfileFile& profile);
+
+// Writes the form's inputs into the profile and saves it; false when the file
+// could not be written (what it held before is then kept).
+bool SaveInputs(const IInputsForm& form, CProfileFile& profile);

@@ -1,0 +1,133 @@
+#include "template_controls.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+
+#include <algorithm>
+
+namespace {
+
+QRect PixelRect(const ControlTemplate& control, const DialogUnits& units) {
+    return units.ToPixels(control.x, control.y, control.width, control.height);
+}
+
+// A text control at least as wide and as high as its text needs.
+void PlaceText(QWidget* widget, const ControlTemplate& control, const DialogUnits& units) {
+    QRect rect = PixelRect(control, units);
+    const QSize needed = widget->sizeHint();
+    rect.setWidth(std::max(rect.width(), needed.width()));
+    rect.setHeight(std::max(rect.height(), QFontMetrics(widget->font()).height()));
+    widget->setGeometry(rect);
+}
+
+QLabel* CreateLabel(QWidget* parent, const ControlTemplate& control, Qt::Alignment alignment) {
+    auto* label = new QLabel(QString::fromUtf8(control.text), parent);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QComboBox* CreateList(QWidget* parent, const ControlTemplate& control, const DialogUnits& units) {
+    auto* combo = new QComboBox(parent);
+    combo->addItems(QString::fromUtf8(control.text).split(QLatin1Char('\n')));
+    if (control.kind == ControlKind::DropDownEdit) {
+        combo->setEditable(true);
+        // A typed text chooses nothing and is never added to the list.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+    }
+    combo->setCurrentIndex(-1);
+    // Closed, a list stands as high as an input field; the template's height
+    // includes the opened list.
+    QRect rect = PixelRect(control, units);
+    rect.setHeight(units.ToPixelsY(14));
+    combo->setGeometry(rect);
+    return combo;
+}
+
+QLineEdit* CreateEdit(QWidget* parent, const ControlTemplate& control, const DialogUnits& units) {
+    auto* edit = new QLineEdit(parent);
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edit->setReadOnly(control.kind == ControlKind::ResultEdit);
+    edit->setGeometry(PixelRect(control, units));
+    return edit;
+}
+
+}  // namespace
+
+// The icon is compiled into this static library; its resources must be
+// registered by name before first use.
+static void RegisterResources() { Q_INIT_RESOURCE(lohmira); }
+
+QIcon ApplicationIcon() {
+    static const bool registered = (RegisterResources(), true);
+    (void)registered;
+    return QIcon(QStringLiteral(":/lohmira/lohmira.png"));
+}
+
+QWidget* CreateTemplateControl(QWidget* parent, const ControlTemplate& control, const DialogUnits& units) {
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::Link:
+    case ControlKind::BannerStrip:
+        return nullptr;
+    case ControlKind::Label:
+    case ControlKind::CentredLabel: {
+        widget = CreateLabel(parent, control, control.kind == ControlKind::Label ? Qt::AlignLeft : Qt::AlignHCenter);
+        PlaceText(widget, control, units);
+        break;
+    }
+    case ControlKind::DropDownList:
+    case ControlKind::DropDownEdit:
+        widget = CreateList(parent, control, units);
+        break;
+    case ControlKind::Edit:
+    case ControlKind::ResultEdit:
+        widget = CreateEdit(parent, control, units);
+        break;
+    case ControlKind::DefaultButton: {
+        auto* button = new QPushButton(QString::fromUtf8(control.text), parent);
+        button->setDefault(true);
+        button->setGeometry(PixelRect(control, units));
+        widget = button;
+        break;
+    }
+    case ControlKind::Icon: {
+        auto* label = new QLabel(parent);
+        const QRect rect = PixelRect(control, units);
+        label->setPixmap(ApplicationIcon().pixmap(std::min(rect.width(), rect.height())));
+        label->setGeometry(rect);
+        widget = label;
+        break;
+    }
+    case ControlKind::GroupBox: {
+        auto* frame = new QGroupBox(QString::fromUtf8(control.text), parent);
+        frame->setGeometry(PixelRect(control, units));
+        // A frame lies behind the controls it surrounds and takes no clicks.
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        frame->lower();
+        widget = frame;
+        break;
+    }
+    case ControlKind::RadioButton: {
+        widget = new QRadioButton(QString::fromUtf8(control.text), parent);
+        PlaceText(widget, control, units);
+        break;
+    }
+    }
+    if (!control.tabStop) widget->setFocusPolicy(Qt::ClickFocus);
+    widget->setVisible(control.visible);
+    return widget;
+}
+
+void PlaceTemplateControl(QWidget* widget, const ControlTemplate& control, const DialogUnits& units) {
+    widget->setGeometry(PixelRect(control, units));
+    if (!control.tabStop) widget->setFocusPolicy(Qt::ClickFocus);
+    widget->setVisible(control.visible);
+}
