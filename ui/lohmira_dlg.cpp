@@ -14,9 +14,13 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 
 #include "about_dlg.h"
+#include "jpeg_dib.h"
+#include "link_opener.h"
+#include "pic_static.h"
 #include "program_env.h"
 #include "web_link_ctrl.h"
 #include "dialog_units.h"
@@ -31,6 +35,8 @@
 namespace {
 
 constexpr const char* kFirstBannerFile = "berechnung1.dat";
+// The picture the strip shows until the rotation's first tick.
+constexpr int kFirstPictureNumber = 13;
 
 // The banner strip is given this size in pixels, whatever its template says:
 // the banner pictures are drawn for it.
@@ -60,6 +66,16 @@ CLohmiraDlg::CLohmiraDlg(LohmiraDlgServices services, QWidget* parent)
         m_pOwnClock = std::make_unique<SystemClock>();
         m_services.clock = m_pOwnClock.get();
     }
+    if (m_services.opener == nullptr) {
+        m_pOwnOpener = std::make_unique<DesktopLinkOpener>();
+        m_services.opener = m_pOwnOpener.get();
+    }
+    if (m_services.random == nullptr) {
+        m_pOwnRandom = std::make_unique<CLibraryRandom>();
+        m_services.random = m_pOwnRandom.get();
+    }
+    // Pointer positions over the banner strip decide its cursor.
+    setMouseTracking(true);
     setWindowTitle(QString::fromUtf8(kDialogCaption));
     setFont(DialogFont());
     CreateControls();
@@ -80,12 +96,8 @@ void CLohmiraDlg::CreateControls() {
             link->SetLinkOpener(m_services.opener);
             widget = link;
             PlaceTemplateControl(widget, control, units);
-        } else if (widget == nullptr) {
-            // A plain frame with its template text until the picture strip takes this place.
-            auto* label = new QLabel(QString::fromUtf8(control.text), this);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-            widget = label;
+        } else if (control.kind == ControlKind::BannerStrip) {
+            widget = new CPicStatic(this);
             PlaceTemplateControl(widget, control, units);
         }
         if (control.kind == ControlKind::Icon) m_iconStatic = widget;
@@ -99,7 +111,7 @@ void CLohmiraDlg::CreateControls() {
 
 // Binds the members to their controls.
 void CLohmiraDlg::DoDataExchange() {
-    m_picBanner = Control<QLabel>(m_controls, IDC_BANNER);
+    m_picBanner = Control<CPicStatic>(m_controls, IDC_BANNER);
     m_editVerlust = Control<QLineEdit>(m_controls, IDC_VERLUST);
     m_editGeburtsdatum = Control<QLineEdit>(m_controls, IDC_GEBURTSDATUM);
     m_editFirmaSeit = Control<QLineEdit>(m_controls, IDC_FIRMA_SEIT);
@@ -135,6 +147,7 @@ void CLohmiraDlg::ConnectMessageMap() {
     // The inputs are saved when the dialog ends (done).
     connect(m_comboJahr, &QComboBox::activated, this, &CLohmiraDlg::OnSelchangeJahr);
     // Controls are drawn in the style's own colours.
+    connect(&m_bannerTimer, &QTimer::timeout, this, [this] { OnTimer(kBannerTimerId); });
     for (QComboBox* combo : {m_comboKirchensteuer, m_comboSteuerklasse, m_comboSozial}) {
         // Only a choice from the list counts; text typed into the tax class is
         // not read until a class is chosen.
@@ -193,6 +206,17 @@ bool CLohmiraDlg::OnInitDialog() {
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
+    m_picBanner->SetDib(nullptr);
+    const std::string firstPicture = m_services.programDir + "berechnung" + std::to_string(kFirstPictureNumber) + ".dat";
+    if (MemoryBlock block = LoadJpegDib(firstPicture.c_str())) m_picBanner->SetDib(std::make_unique<_TDIB>(std::move(block)));
+
+    m_pToolTip = std::make_unique<CBannerToolTip>();
+    m_pToolTip->SetToolTipText(kHomepageToolTip);
+
+    m_pRotation = std::make_unique<CBannerRotation>(*m_picBanner, *m_pToolTip, m_bannerTimerService,
+                                                    *m_services.random, m_services.programDir);
+    m_pRotation->LoadBannerList();
+
     m_pWindowMenu->addSeparator();
     m_pWindowMenu->addAction(QStringLiteral("Inf&o über Kalmora..."))->setData(IDM_ABOUTBOX);
 
@@ -231,6 +255,50 @@ void CLohmiraDlg::OnInputChanged() { ::OnInputChanged(*this, *m_services.clock);
 
 void CLohmiraDlg::OnSelchangeJahr() { OnInputChanged(); }
 
+void CLohmiraDlg::OnTimer(int nIDEvent) {
+    if (nIDEvent == kBannerTimerId && m_pRotation) m_pRotation->OnTimer();
+}
+
+void CLohmiraDlg::OnLButtonDown(const QPoint& point) {
+    if (!m_rcBanner.contains(point)) return;
+    // Only web addresses are handed on: a banner list is data, and its text must
+    // never start a program.
+    const QUrl url = WebAddressToOpen(m_picBanner->m_strLink);
+    if (!url.isEmpty()) m_services.opener->OpenUrl(url);
+}
+
+void CLohmiraDlg::OnMouseMove(const QPoint& point) {
+    m_ptLastMouse = point;
+    OnSetCursor();
+}
+
+bool CLohmiraDlg::OnSetCursor() {
+    if (m_rcBanner.contains(m_ptLastMouse)) {
+        setCursor(Qt::PointingHandCursor);
+        return false;
+    }
+    unsetCursor();
+    return true;
+}
+
+bool CLohmiraDlg::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && m_pToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (m_rcBanner.contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), QString::fromStdString(m_pToolTip->Text()), this, m_rcBanner);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void CLohmiraDlg::mouseMoveEvent(QMouseEvent* event) {
+    OnMouseMove(event->position().toPoint());
+    QDialog::mouseMoveEvent(event);
+}
+
 void CLohmiraDlg::OnDestroy() {
     // After an abandoned start the fields are empty: saving them would wipe out
     // the inputs of the last regular run.
@@ -257,6 +325,7 @@ void CLohmiraDlg::mousePressEvent(QMouseEvent* event) {
         m_pWindowMenu->popup(mapToGlobal(m_iconStatic->geometry().bottomLeft()));
         return;
     }
+    if (event->button() == Qt::LeftButton) OnLButtonDown(event->position().toPoint());
     QDialog::mousePressEvent(event);
 }
 

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QTimer>
 
+#include "banner_rotation.h"
+#include "banner_services.h"
 #include "clock.h"
 #include "inputs_form.h"
 
@@ -17,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QWidget;
+class CPicStatic;
 class CWebLinkCtrl;
 class LinkOpener;
 
@@ -27,6 +30,7 @@ struct LohmiraDlgServices {
     std::string profilePath;  // the profile file
     const IClock* clock = nullptr;  // null: the system clock
     LinkOpener* opener = nullptr;   // hands web addresses to the browser; null: the desktop's
+    RandomSource* random = nullptr; // draws the next banner; null: the C library's rand()
 };
 
 // The services of the installed program: its own folder, the user's profile, the
@@ -67,6 +71,17 @@ public:
     void OnInputChanged();
     void OnDestroy();
     void OnSelchangeJahr();
+    void OnTimer(int nIDEvent);
+    void OnLButtonDown(const QPoint& point);
+    void OnMouseMove(const QPoint& point);
+    bool OnSetCursor();
+
+    // The banner timer's identifier; the dialog has no other timer.
+    static constexpr int kBannerTimerId = 2;
+    // The banner strip's rectangle in the dialog, where a click opens the banner.
+    QRect BannerRect() const { return m_rcBanner; }
+    // The banner tooltip's text; empty before the start.
+    std::string BannerToolTipText() const { return m_pToolTip ? m_pToolTip->Text() : std::string(); }
 
     // The control with this identifier, or null.
     QWidget* GetDlgItem(int controlId) const;
@@ -88,7 +103,9 @@ public:
     void done(int result) override;
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -99,9 +116,14 @@ private:
 
     LohmiraDlgServices m_services;
     std::unique_ptr<IClock> m_pOwnClock;
+    std::unique_ptr<LinkOpener> m_pOwnOpener;
+    std::unique_ptr<RandomSource> m_pOwnRandom;
+
+    std::unique_ptr<CBannerToolTip> m_pToolTip;
+    QRect m_rcBanner;  // the banner strip in the dialog's coordinates
 
     // The controls, bound by their identifiers.
-    QLabel* m_picBanner = nullptr;
+    CPicStatic* m_picBanner = nullptr;
     QLineEdit* m_editVerlust = nullptr;
     QLineEdit* m_editGeburtsdatum = nullptr;
     QLineEdit* m_editFirmaSeit = nullptr;
@@ -120,9 +142,12 @@ private:
     CWebLinkCtrl* m_linkMaker = nullptr;
     QWidget* m_iconStatic = nullptr;
 
-    QRect m_rcBanner;  // the banner strip in the dialog's coordinates
     std::unordered_map<int, QWidget*> m_controls;
     QMenu* m_pWindowMenu = nullptr;
+    QTimer m_bannerTimer;
+    CBannerTimer m_bannerTimerService{m_bannerTimer};
+    std::unique_ptr<CBannerRotation> m_pRotation;
+    QPoint m_ptLastMouse;  // the last pointer position the dialog saw
     bool m_bInputsRestored = false;
     bool m_bSaveOnEnd = true;
     bool m_bEnded = false;

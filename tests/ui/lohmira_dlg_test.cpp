@@ -31,6 +31,9 @@
 #include "lohmira_app.h"
 #include "lohmira_dlg.h"
 #include "lohmira_dlg_template.h"
+#include "pic_static.h"
+#include "link_opener.h"
+#include "banner_rotation.h"
 #include "message_box.h"
 #include "persisted_inputs.h"
 #include "profile_file.h"
@@ -48,6 +51,24 @@ public:
         return {2006, 6, 15};
     }
     mutable int calls = 0;
+};
+
+// Draws the banners in a fixed order.
+class FixedRandom final : public RandomSource {
+public:
+    int Next() override { return values.empty() ? 0 : values[next++ % values.size()]; }
+    std::vector<int> values;
+    std::size_t next = 0;
+};
+
+// Notes the addresses instead of starting a browser.
+class RecordingOpener final : public LinkOpener {
+public:
+    bool OpenUrl(const QUrl& url) override {
+        opened << url;
+        return true;
+    }
+    QList<QUrl> opened;
 };
 
 // One severance as the user enters it, with the tool's options for the same.
@@ -83,12 +104,14 @@ std::vector<std::string> ToolOptions(const Entry& entry, bool full) {
 
 // The four results as lohmira-calc shows them: wage tax, surcharge, church tax, net.
 QStringList ToolResults(const Entry& entry, bool full) {
-    std::istringstream in;
-    std::ostringstream out, err;
+    std::istringstream inStream;
+    std::ostringstream outStream, err;
+    StreamInput in(inStream);
+    StreamOutput out(outStream);
     const int status = RunCalcTool(ToolOptions(entry, full), in, out, err, CountingClock{}, ',');
     if (status != 0) qWarning() << err.str().c_str();
     const QJsonObject formatted =
-        QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object().value("formatted").toObject();
+        QJsonDocument::fromJson(QByteArray::fromStdString(outStream.str())).object().value("formatted").toObject();
     return {formatted.value("wage_tax").toString(), formatted.value("solidarity_surcharge").toString(),
             formatted.value("church_tax").toString(), formatted.value("net_severance").toString()};
 }
@@ -115,6 +138,8 @@ private:
         services.programDir = m_programDir->path().toStdString() + "/";
         services.profilePath = UserProfilePath("lohmira");
         services.clock = &m_clock;
+        services.opener = &m_opener;
+        services.random = &m_random;
         return std::make_unique<CLohmiraDlg>(services);
     }
     // A dialog started and shown, as the user sees it.
@@ -147,6 +172,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_configDir;
     std::unique_ptr<QTemporaryDir> m_programDir;
     CountingClock m_clock;
+    RecordingOpener m_opener;
+    FixedRandom m_random;
 
 private slots:
     void init() {
@@ -154,7 +181,12 @@ private slots:
         m_programDir = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", m_configDir->path().toLocal8Bit());
         WriteFile(m_programDir->filePath("berechnung1.dat"), "present");
+        // The first picture, shipped beside the test program.
+        QFile::copy(QCoreApplication::applicationDirPath() + "/berechnung13.dat",
+                    m_programDir->filePath("berechnung13.dat"));
         m_clock.calls = 0;
+        m_opener.opened.clear();
+        m_random = FixedRandom{};
         CMessageBox::ClearShownMessages();
     }
 
@@ -365,6 +397,50 @@ private slots:
         const auto* homepage = qobject_cast<CWebLinkCtrl*>(dlg->GetDlgItem(IDC_LINK_HOMEPAGE));
         QCOMPARE(homepage->m_strToolTip, std::string("Fiskalo's Homepage"));
         QVERIFY(homepage->isVisible());
+    }
+
+    void theBannersRotateWithPictureAddressAndTooltip() {
+        // The shipped pictures lie beside the test program.
+        for (const char* picture : {"banner-netto.jpg", "banner-tipps.jpg"}) {
+            QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/" + picture, m_programDir->filePath(picture)));
+        }
+        WriteFile(m_programDir->filePath("banner1.txt"),
+                  "1;banner-netto.jpg;https://netto.example/;20;x;Netto-Tipp;-\r\n"
+                  "2;banner-tipps.jpg;https://tipps.example/;20;x;Steuer-Tipps;-\r\n");
+        m_random.values = {0, 1};
+        auto dlg = StartDialog();
+        auto* strip = qobject_cast<CPicStatic*>(dlg->GetDlgItem(IDC_BANNER));
+        QVERIFY(strip->m_pDib);  // the first picture
+        QCOMPARE(strip->size(), QSize(83, 554));
+        QCOMPARE(dlg->BannerRect(), strip->geometry());
+        QCOMPARE(strip->m_strLink, std::string(CPicStatic::kHomePage));
+        QCOMPARE(dlg->BannerToolTipText(), std::string("Fiskalo's Homepage"));
+        const QImage first = strip->grab().toImage();
+
+        dlg->OnTimer(CLohmiraDlg::kBannerTimerId);  // the first tick, without waiting its 3 seconds
+        QCOMPARE(strip->m_strLink, std::string("https://netto.example/"));
+        QCOMPARE(dlg->BannerToolTipText(), std::string("Netto-Tipp"));
+        const QImage second = strip->grab().toImage();
+        QVERIFY(second != first);
+
+        // The next banner follows after the drawn banner's 20 milliseconds.
+        QTRY_COMPARE(strip->m_strLink, std::string("https://tipps.example/"));
+        QCOMPARE(dlg->BannerToolTipText(), std::string("Steuer-Tipps"));
+        QVERIFY(strip->grab().toImage() != second);
+    }
+
+    void aClickOpensTheBannerOnlyInsideTheStrip() {
+        auto dlg = StartDialog();
+        const QRect strip = dlg->BannerRect();
+        QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, strip.topRight() + QPoint(3, 0));
+        QTest::mouseMove(dlg.get(), strip.topRight() + QPoint(3, 0));
+        QCOMPARE(dlg->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(m_opener.opened.isEmpty());
+
+        QTest::mouseMove(dlg.get(), strip.center());
+        QCOMPARE(dlg->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, strip.center());
+        QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(CPicStatic::kHomePage)});
     }
 
     void theAboutBoxOpensFromTheWindowMenu() {
