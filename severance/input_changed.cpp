@@ -1,6 +1,7 @@
 #include "input_changed.h"
 
 #include <string>
+#include <utility>
 
 #include "amount_text.h"
 #include "severance_calc.h"
@@ -48,15 +49,16 @@ SeveranceEntries ReadEntries(const ISeveranceForm& form) {
 
 }  // namespace
 
-void OnInputChanged(ISeveranceForm& form, const IClock& clock) {
-    if (g_bRestoringInputs) return;
+std::vector<ReadingNote> OnInputChanged(ISeveranceForm& form, const IClock& clock) {
+    if (g_bRestoringInputs) return {};
 
-    const SeveranceReading reading = ReadSeveranceInput(ReadEntries(form), clock);
-    if (!reading.input) return;
+    SeveranceReading reading = ReadSeveranceInput(ReadEntries(form), clock);
+    if (!reading.input) return std::move(reading.notes);
 
     const SeveranceResult result = CalcSeverance(*reading.input);
     ShowResult(form, IDC_LOHNSTEUER, result.wageTax);
     ShowResult(form, IDC_SOLI, result.solidaritySurcharge);
     ShowResult(form, IDC_KIRCHENSTEUER_BETRAG, result.churchTax);
     ShowResult(form, IDC_NETTO, result.netSeverance);
+    return std::move(reading.notes);
 }

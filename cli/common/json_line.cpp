@@ -96,20 +96,29 @@ public:
         }
         od::json_type type;
         if (const auto code = value.type().get(type)) return Fail(code);
-        switch (type) {
-            case od::json_type::object: {
-                od::object object;
-                if (const auto code = value.get_object().get(object)) return Fail(code);
-                for (auto field : object) {
-                    std::string_view key;
-                    if (const auto code = field.unescaped_key().get(key)) return Fail(code);
-                    if (!CheckNested(field.value(), depth + 1)) return false;
-                }
-                return true;
+        if (type == od::json_type::object) {
+            od::object object;
+            if (const auto code = value.get_object().get(object)) return Fail(code);
+            for (auto field : object) {
+                std::string_view key;
+                if (const auto code = field.unescaped_key().get(key)) return Fail(code);
+                if (!CheckNested(field.value(), depth + 1)) return false;
             }
+            return true;
+        }
+        return CheckArrayOrScalar(value, type, depth);
+    }
+
+    // Checks a whole line that is JSON but not an object, down to its end.
+    bool CheckRoot(od::json_type type) { return CheckArrayOrScalar(m_doc, type, 1) && CheckEnd(); }
+
+    // `json` is a value inside the line or the line's document itself, at `depth`.
+    template <typename Json>
+    bool CheckArrayOrScalar(Json& json, od::json_type type, int depth) {
+        switch (type) {
             case od::json_type::array: {
                 od::array array;
-                if (const auto code = value.get_array().get(array)) return Fail(code);
+                if (const auto code = json.get_array().get(array)) return Fail(code);
                 for (auto element : array) {
                     od::value item;
                     if (const auto code = element.get(item)) return Fail(code);
@@ -119,66 +128,27 @@ public:
             }
             case od::json_type::string: {
                 std::string_view text;
-                if (const auto code = value.get_string().get(text)) return Fail(code);
+                if (const auto code = json.get_string().get(text)) return Fail(code);
                 return true;
             }
             case od::json_type::number: {
                 double number;
-                if (const auto code = value.get_double().get(number)) return Fail(code);
+                if (const auto code = json.get_double().get(number)) return Fail(code);
                 return true;
             }
             case od::json_type::boolean: {
                 bool truth;
-                if (const auto code = value.get_bool().get(truth)) return Fail(code);
+                if (const auto code = json.get_bool().get(truth)) return Fail(code);
                 return true;
             }
             case od::json_type::null: {
                 bool isNull;
-                if (const auto code = value.is_null().get(isNull)) return Fail(code);
-                if (!isNull) return Fail(simdjson::N_ATOM_ERROR);
-                return true;
-            }
-        }
-        return Fail(simdjson::TAPE_ERROR);
-    }
-
-    // Checks a whole line that is JSON but not an object, down to its end.
-    bool CheckRoot(od::json_type type) {
-        switch (type) {
-            case od::json_type::array: {
-                od::array array;
-                if (const auto code = m_doc.get_array().get(array)) return Fail(code);
-                for (auto element : array) {
-                    od::value item;
-                    if (const auto code = element.get(item)) return Fail(code);
-                    if (!CheckNested(item, 2)) return false;
-                }
-                break;
-            }
-            case od::json_type::string: {
-                std::string_view text;
-                if (const auto code = m_doc.get_string().get(text)) return Fail(code);
-                break;
-            }
-            case od::json_type::number: {
-                double number;
-                if (const auto code = m_doc.get_double().get(number)) return Fail(code);
-                break;
-            }
-            case od::json_type::boolean: {
-                bool truth;
-                if (const auto code = m_doc.get_bool().get(truth)) return Fail(code);
-                break;
-            }
-            case od::json_type::null: {
-                bool isNull;
-                if (const auto code = m_doc.is_null().get(isNull)) return Fail(code);
-                if (!isNull) return Fail(simdjson::N_ATOM_ERROR);
-                break;
+                if (const auto code = json.is_null().get(isNull)) return Fail(code);
+                return isNull || Fail(simdjson::N_ATOM_ERROR);
             }
             case od::json_type::object: break;
         }
-        return CheckEnd();
+        return Fail(simdjson::TAPE_ERROR);
     }
 
     // Once the value is read, any location left in the line is text after it.

@@ -191,6 +191,17 @@ TEST(OnInputChanged, IncompleteBirthDateLeavesTheResults) {
     }
 }
 
+TEST(OnInputChanged, ReturnsTheNotesOnItsReading) {
+    FakeForm form = FilledForm();
+    form.edits[IDC_FIRMA_SEIT] = "22";  // whole years: nothing to note
+    EXPECT_TRUE(OnInputChanged(form, kToday).empty());
+    form.edits[IDC_BRUTTOLOHN] = "52.000,00";
+    const std::vector<ReadingNote> notes = OnInputChanged(form, kToday);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].entry, SeveranceEntry::Wage);
+    EXPECT_EQ(notes[0].kind, ReadingNoteKind::ThousandsPoint);
+}
+
 TEST(OnInputChanged, QuietWhileInputsAreRestored) {
     FakeForm form = FilledForm();
     g_bRestoringInputs = true;
