@@ -7,6 +7,7 @@
 
 #include "banner_rotation.h"
 #include "dib.h"
+#include "link_config.h"
 
 // The banner strip: a sunken frame showing one bitmap stretched over a client
 // area of exactly 79 x 550 pixels, and the web address that belongs to that
@@ -23,7 +24,7 @@ public:
     static constexpr int kPictureHeight = 550;
     static constexpr int kFrameWidth = 2;
     // Until the first banner is shown the strip leads to the brand's home page.
-    static constexpr const char* kHomePage = "https://www.lohmira.example/";
+    static constexpr const char* kHomePage = kHomepageUrl;
 
     explicit CPicStatic(QWidget* parent = nullptr);
 

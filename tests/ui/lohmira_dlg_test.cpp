@@ -407,7 +407,7 @@ private slots:
         }
         WriteFile(m_programDir->filePath("banner1.txt"),
                   "1;banner-netto.jpg;https://netto.example/;20;x;Netto-Tipp;-\r\n"
-                  "2;banner-tipps.jpg;https://tipps.example/;20;x;Steuer-Tipps;-\r\n");
+                  "2;banner-tipps.jpg;https://tipps.example/;600000;x;Steuer-Tipps;-\r\n");
         m_random.values = {0, 1};
         auto dlg = StartDialog();
         auto* strip = qobject_cast<CPicStatic*>(dlg->GetDlgItem(IDC_BANNER));
@@ -424,8 +424,9 @@ private slots:
         const QImage second = strip->grab().toImage();
         QVERIFY(second != first);
 
-        // The next banner follows after the drawn banner's 20 milliseconds (the
-        // long limit only allows for a busy machine).
+        // The next banner follows after the drawn banner's 20 milliseconds and then
+        // stays for its own ten minutes, so the check cannot miss it between two
+        // quick changes (the long limit only allows for a busy machine).
         QTRY_COMPARE_WITH_TIMEOUT(strip->m_strLink, std::string("https://tipps.example/"), 30000);
         QCOMPARE(dlg->BannerToolTipText(), std::string("Steuer-Tipps"));
         QVERIFY(strip->grab().toImage() != second);

@@ -64,7 +64,7 @@ private slots:
         label.resize(83, 554);
         QCOMPARE(strip.text(), QString("Static"));
         QCOMPARE(strip.grab().toImage(), label.grab().toImage());
-        QCOMPARE(strip.m_strLink, std::string("https://www.lohmira.example/"));
+        QCOMPARE(strip.m_strLink, std::string("https://www.fiskalo.example/"));
         QVERIFY(strip.testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
