@@ -17,12 +17,6 @@ constexpr int kSocialCount = 2;
 constexpr int kFirstYear = 2002;
 constexpr int kYearIndex2006 = 4;
 
-// A position outside its list counts as the first item, as a combo box without
-// a selection does; so no position can carry arithmetic past the list.
-int PositionInList(int index, int count) {
-    return index >= 0 && index < count ? index : 0;
-}
-
 // The day the age is taken on: the date of calculation, but at the latest the
 // last day of the year of calculation.
 CalendarDate AgeDate(const CalendarDate& today, int calculationYear) {

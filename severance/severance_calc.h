@@ -21,6 +21,12 @@ struct CalendarDate {
     int day = 0;
 };
 
+// A list position outside its list counts as the first item, as a combo box
+// without a selection does; so no position can carry arithmetic past the list.
+constexpr int PositionInList(int index, int count) {
+    return index >= 0 && index < count ? index : 0;
+}
+
 // The values of one calculation. Amounts in euro; the selections start as the
 // dialog starts: 2006, tax class I, no church tax, not liable to social insurance.
 // A list position outside its list counts as the list's first item, as a combo

@@ -9,6 +9,7 @@
 #include "amount_text.h"
 #include "calc_explain.h"
 #include "rounding.h"
+#include "severance_calc.h"
 #include "severance_reading.h"
 #include "terminal_text.h"
 
@@ -87,10 +88,9 @@ std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator, bool 
         return JsonString(key) + ':' + value;
     };
     auto integer = [](long long value) { return std::to_string(value); };
-    auto position = [](int index, int count) { return index >= 0 && index < count ? index : 0; };
     // The inputs by name, as the options take them.
     std::string json = "{\"inputs\":{";
-    json += field("year", integer(2002 + position(in.yearIndex, 5))) + ',';
+    json += field("year", integer(2002 + PositionInList(in.yearIndex, 5))) + ',';
     json += field("wage", JsonNumber(in.wage)) + ',';
     json += field("allowances", JsonNumber(in.allowances)) + ',';
     json += field("severance", JsonNumber(in.severance)) + ',';
@@ -100,8 +100,8 @@ std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator, bool 
     json += field("birth_year", integer(in.birthYear)) + ',';
     json += field("today", JsonString(IsoDate(in.today))) + ',';
     json += field("tax_class", JsonString(TaxClassName(in.taxClassIndex))) + ',';
-    json += field("church_rate", integer(kChurchRates[position(in.churchIndex, 3)])) + ',';
-    json += field("social_insurance", position(in.socialIndex, 2) == 0 ? "true" : "false") + ',';
+    json += field("church_rate", integer(kChurchRates[PositionInList(in.churchIndex, 3)])) + ',';
+    json += field("social_insurance", PositionInList(in.socialIndex, 2) == 0 ? "true" : "false") + ',';
     json += field("method", JsonString(in.fullTaxation ? "full" : "fifth"));
     json += "},";
     json += field("age", integer(r.age)) + ',';

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "ascii_case.h"
 #include "c_number_reading.h"
 #include "calc_options.h"
 #include "json_string.h"
@@ -26,13 +27,6 @@ const ListOption kChurch{
 const ListOption kSocial{
     "social_insurance", {{"yes", "ja"}, {"no", "nein"}}, "yes or no (also ja, nein)"};
 const ListOption kMethod{"method", {{"fifth"}, {"full"}}, "fifth or full"};
-
-bool EqualIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // Input as messages and warnings quote it: shortened, so a pasted megabyte
 // does not come back whole, with control characters escaped.

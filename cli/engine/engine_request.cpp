@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ascii_case.h"
 #include "engine_input_fields.h"
 #include "json_string.h"
 
@@ -68,15 +69,6 @@ std::optional<InputError> Apply(const InputField& field, const JsonValue& value,
     }
     }
     return WrongValue(field, value);
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
 }
 
 InputError UnknownField(std::string_view name) {
