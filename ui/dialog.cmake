@@ -4,13 +4,17 @@ target_sources(lohmira_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/about_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_units.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display_check.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/inputs_autosave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lohmira_app.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lohmira_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lohmira_dlg_template.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/persisted_inputs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tax_class_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/template_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/termination_signals.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tool_tip_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_loss_watch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resources/lohmira.qrc
 )
 set_target_properties(lohmira_ui PROPERTIES AUTORCC ON)

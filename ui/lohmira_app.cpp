@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "lohmira_dlg.h"
+#include "message_box.h"
 #include "profile_file.h"
 #include "termination_signals.h"
 
@@ -39,6 +40,9 @@ bool CLohmiraApp::InitInstance() {
 }
 
 void CLohmiraApp::ScheduleScreenshot(CLohmiraDlg& dlg) {
+    // Nobody watches this run: a message that stops the start goes to standard
+    // error instead of waiting on a box, and the program ends with status 1.
+    CMessageBox::SetUnattended(true);
     // Runs once the dialog's loop has shown the window.
     m_nExitCode = 1;
     QTimer::singleShot(0, &dlg, [this, &dlg] {

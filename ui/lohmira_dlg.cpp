@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include "about_dlg.h"
+#include "inputs_autosave.h"
 #include "jpeg_dib.h"
 #include "link_opener.h"
 #include "pic_static.h"
@@ -26,11 +27,15 @@
 #include "dialog_units.h"
 #include "input_changed.h"
 #include "link_config.h"
+#include "lohmira_app.h"
 #include "lohmira_dlg_template.h"
 #include "message_box.h"
 #include "persisted_inputs.h"
 #include "profile_file.h"
+#include "tax_class_text.h"
 #include "template_controls.h"
+#include "tool_tip_text.h"
+#include "window_loss_watch.h"
 
 namespace {
 
@@ -42,6 +47,18 @@ constexpr int kFirstPictureNumber = 13;
 // the banner pictures are drawn for it.
 constexpr int kBannerStripWidth = 83;
 constexpr int kBannerStripHeight = 554;
+
+// The running dialog, whose inputs are saved when the program is ended by exit():
+// the toolkit ends it that way when the connection to the display breaks.
+CLohmiraDlg* g_pRunningDialog = nullptr;
+
+// Where the window's frame goes so that the whole window, frame and all, stands
+// in the middle of the work area.
+QPoint CentredFramePosition(const QRect& workArea, const QSize& clientSize, const QMargins& frame) {
+    QRect window(QPoint(0, 0), clientSize.grownBy(frame));
+    window.moveCenter(workArea.center());
+    return window.topLeft();
+}
 
 template <typename Widget>
 Widget* Control(const std::unordered_map<int, QWidget*>& controls, int controlId) {
@@ -82,9 +99,16 @@ CLohmiraDlg::CLohmiraDlg(LohmiraDlgServices services, QWidget* parent)
     DoDataExchange();
     CreateWindowMenu();
     ConnectMessageMap();
+    m_pAutoSave = std::make_unique<CInputsAutoSave>(*this, [this] { return SaveInputsToProfile(); },
+                                                    m_services.inputsSaveDelay);
+    // A window destroyed from outside ends the program as a close would.
+    m_pWindowWatch = std::make_unique<CWindowLossWatch>(*this);
+    connect(m_pWindowWatch.get(), &CWindowLossWatch::WindowLost, this, [this] { CloseAllDialogs(*this); });
 }
 
-CLohmiraDlg::~CLohmiraDlg() = default;
+CLohmiraDlg::~CLohmiraDlg() {
+    if (g_pRunningDialog == this) g_pRunningDialog = nullptr;
+}
 
 void CLohmiraDlg::CreateControls() {
     const DialogUnits units(font());
@@ -149,10 +173,12 @@ void CLohmiraDlg::ConnectMessageMap() {
     // Controls are drawn in the style's own colours.
     connect(&m_bannerTimer, &QTimer::timeout, this, [this] { OnTimer(kBannerTimerId); });
     for (QComboBox* combo : {m_comboKirchensteuer, m_comboSteuerklasse, m_comboSozial}) {
-        // Only a choice from the list counts; text typed into the tax class is
-        // not read until a class is chosen.
         connect(combo, &QComboBox::activated, this, &CLohmiraDlg::OnInputChanged);
     }
+    // A text typed into the tax class that names a class chooses it.
+    connect(m_comboSteuerklasse->lineEdit(), &QLineEdit::textEdited, this, &CLohmiraDlg::OnTaxClassEdited);
+    connect(m_comboSteuerklasse->lineEdit(), &QLineEdit::editingFinished, this,
+            &CLohmiraDlg::OnTaxClassEditingFinished);
     for (QLineEdit* edit : {m_editAbfindung, m_editFirmaSeit, m_editGeburtsdatum}) {
         connect(edit, &QLineEdit::textChanged, this, &CLohmiraDlg::OnInputChanged);
     }
@@ -195,11 +221,7 @@ bool CLohmiraDlg::OnInitDialog() {
         return false;
     }
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreWindow();
 
     m_picBanner->resize(kBannerStripWidth, kBannerStripHeight);
     m_rcBanner = m_picBanner->geometry();
@@ -225,9 +247,37 @@ bool CLohmiraDlg::OnInitDialog() {
     RestoreInputs(*this, CProfileFile(m_services.profilePath));
     m_bInputsRestored = true;
     OnSelchangeJahr();
+    m_pAutoSave->Start();
+    g_pRunningDialog = this;
+    static const bool savesAtExit = std::atexit(SaveRunningDialogAtExit) == 0;
+    (void)savesAtExit;
 
     m_linkHomepage->setFocus();
     return true;
+}
+
+// The window is centred with its frame. The frame's size is known before the
+// window is shown where the window system draws no frame of its own; under a
+// window manager it is known only once the window is on screen, and the window is
+// centred again then.
+void CLohmiraDlg::CentreWindow() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    create();
+    m_centredFrame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    m_bFrameAwaited = m_centredFrame.isNull();
+    move(CentredFramePosition(screen->availableGeometry(), size(), m_centredFrame));
+}
+
+void CLohmiraDlg::CentreAgainOnceTheFrameIsKnown() {
+    if (!m_bFrameAwaited || !isVisible() || windowHandle() == nullptr) return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull()) return;
+    m_bFrameAwaited = false;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        m_centredFrame = frame;
+        move(CentredFramePosition(screen->availableGeometry(), size(), frame));
+    }
 }
 
 void CLohmiraDlg::OnSysCommand(unsigned nID) {
@@ -251,7 +301,31 @@ void CLohmiraDlg::OnSysCommand(unsigned nID) {
     }
 }
 
-void CLohmiraDlg::OnInputChanged() { ::OnInputChanged(*this, *m_services.clock); }
+void CLohmiraDlg::OnInputChanged() {
+    ::OnInputChanged(*this, *m_services.clock);
+    if (m_pAutoSave) m_pAutoSave->NoteChange();
+}
+
+// The field never shows a class other than the one computed: a typed text that
+// names a class (blanks around it, any case, or its digit) chooses that class at
+// once and stays as typed while the user types; any other text gives way to the
+// chosen class when the field is left.
+void CLohmiraDlg::OnTaxClassEdited(const QString& text) {
+    const int index = TaxClassIndexNamedBy(text.toStdString());
+    if (index < 0 || index == m_comboSteuerklasse->currentIndex()) return;
+    QLineEdit* field = m_comboSteuerklasse->lineEdit();
+    const int cursor = field->cursorPosition();
+    m_comboSteuerklasse->setCurrentIndex(index);  // puts the entry's text into the field
+    field->setText(text);
+    field->setCursorPosition(cursor);
+    OnInputChanged();
+}
+
+void CLohmiraDlg::OnTaxClassEditingFinished() {
+    const int index = m_comboSteuerklasse->currentIndex();
+    const QString chosen = index < 0 ? QString() : m_comboSteuerklasse->itemText(index);
+    if (m_comboSteuerklasse->lineEdit()->text() != chosen) m_comboSteuerklasse->lineEdit()->setText(chosen);
+}
 
 void CLohmiraDlg::OnSelchangeJahr() { OnInputChanged(); }
 
@@ -285,12 +359,14 @@ bool CLohmiraDlg::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip && m_pToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (m_rcBanner.contains(help->pos())) {
-            QToolTip::showText(help->globalPos(), QString::fromStdString(m_pToolTip->Text()), this, m_rcBanner);
+            // The banner list's text, shown as it stands and never as markup.
+            QToolTip::showText(help->globalPos(), PlainToolTipText(m_pToolTip->Text()), this, m_rcBanner);
         } else {
             QToolTip::hideText();
         }
         return true;
     }
+    if (event->type() == QEvent::Move || event->type() == QEvent::UpdateRequest) CentreAgainOnceTheFrameIsKnown();
     return QDialog::event(event);
 }
 
@@ -303,8 +379,13 @@ void CLohmiraDlg::OnDestroy() {
     // After an abandoned start the fields are empty: saving them would wipe out
     // the inputs of the last regular run.
     if (!m_bInputsRestored) return;
+    SaveInputsToProfile();
+}
+
+bool CLohmiraDlg::SaveInputsToProfile() {
+    // Read anew: what others keep in the profile stays as it is now.
     CProfileFile profile(m_services.profilePath);
-    SaveInputs(*this, profile);
+    return SaveInputs(*this, profile);
 }
 
 void CLohmiraDlg::EndWithoutSaving() {
@@ -312,21 +393,44 @@ void CLohmiraDlg::EndWithoutSaving() {
     reject();
 }
 
+bool CLohmiraDlg::InputsSavePending() const { return m_pAutoSave->SavePending(); }
+
+void CLohmiraDlg::SaveOnceAtEnd() {
+    if (m_bEnded) return;
+    m_bEnded = true;
+    m_pAutoSave->Stop();
+    if (g_pRunningDialog == this) g_pRunningDialog = nullptr;
+    if (m_bSaveOnEnd) OnDestroy();
+}
+
+void CLohmiraDlg::SaveRunningDialogAtExit() {
+    if (g_pRunningDialog != nullptr) g_pRunningDialog->SaveOnceAtEnd();
+}
+
 void CLohmiraDlg::done(int result) {
-    if (!m_bEnded) {
-        m_bEnded = true;
-        if (m_bSaveOnEnd) OnDestroy();
-    }
+    SaveOnceAtEnd();
     QDialog::done(result);
 }
 
 void CLohmiraDlg::mousePressEvent(QMouseEvent* event) {
+    m_lastPressTime = event->timestamp();
     if (event->button() == Qt::LeftButton && m_iconStatic->geometry().contains(event->position().toPoint())) {
         m_pWindowMenu->popup(mapToGlobal(m_iconStatic->geometry().bottomLeft()));
         return;
     }
     if (event->button() == Qt::LeftButton) OnLButtonDown(event->position().toPoint());
     QDialog::mousePressEvent(event);
+}
+
+// A click counts once. The second press of a double-click may come as a press
+// and then again as the double-click (with the press's time), or as the
+// double-click alone: only in that case is it taken as the press.
+void CLohmiraDlg::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (m_lastPressTime && *m_lastPressTime == event->timestamp()) {
+        event->accept();
+        return;
+    }
+    mousePressEvent(event);
 }
 
 void CLohmiraDlg::contextMenuEvent(QContextMenuEvent* event) { m_pWindowMenu->popup(event->globalPos()); }

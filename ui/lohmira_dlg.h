@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include <QDialog>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QTimer>
@@ -19,8 +21,10 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QWidget;
+class CInputsAutoSave;
 class CPicStatic;
 class CWebLinkCtrl;
+class CWindowLossWatch;
 class LinkOpener;
 
 // Where the calculator finds what lies outside it: the folder of its data
@@ -31,6 +35,7 @@ struct LohmiraDlgServices {
     const IClock* clock = nullptr;  // null: the system clock
     LinkOpener* opener = nullptr;   // hands web addresses to the browser; null: the desktop's
     RandomSource* random = nullptr; // draws the next banner; null: the C library's rand()
+    int inputsSaveDelay = 1000;     // milliseconds from a change of the inputs to their save
 };
 
 // The services of the installed program: its own folder, the user's profile, the
@@ -66,6 +71,9 @@ public:
     // Ends the dialog without saving the inputs, as after an abandoned start.
     void EndWithoutSaving();
 
+    // Whether a save of changed inputs waits for its moment.
+    bool InputsSavePending() const;
+
     // The handlers of the window's notifications.
     void OnSysCommand(unsigned nID);
     void OnInputChanged();
@@ -75,6 +83,8 @@ public:
     void OnLButtonDown(const QPoint& point);
     void OnMouseMove(const QPoint& point);
     bool OnSetCursor();
+    void OnTaxClassEdited(const QString& text);
+    void OnTaxClassEditingFinished();
 
     // The banner timer's identifier; the dialog has no other timer.
     static constexpr int kBannerTimerId = 2;
@@ -105,6 +115,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -113,6 +124,11 @@ private:
     void DoDataExchange();
     void ConnectMessageMap();
     void CreateWindowMenu();
+    void CentreWindow();
+    void CentreAgainOnceTheFrameIsKnown();
+    bool SaveInputsToProfile();
+    void SaveOnceAtEnd();
+    static void SaveRunningDialogAtExit();
 
     LohmiraDlgServices m_services;
     std::unique_ptr<IClock> m_pOwnClock;
@@ -148,6 +164,11 @@ private:
     CBannerTimer m_bannerTimerService{m_bannerTimer};
     std::unique_ptr<CBannerRotation> m_pRotation;
     QPoint m_ptLastMouse;  // the last pointer position the dialog saw
+    std::optional<quint64> m_lastPressTime;  // when the last button press came
+    std::unique_ptr<CInputsAutoSave> m_pAutoSave;
+    std::unique_ptr<CWindowLossWatch> m_pWindowWatch;
+    QMargins m_centredFrame;  // the frame the window was centred with
+    bool m_bFrameAwaited = false;  // centred before its frame was known
     bool m_bInputsRestored = false;
     bool m_bSaveOnEnd = true;
     bool m_bEnded = false;

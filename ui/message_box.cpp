@@ -1,6 +1,11 @@
 #include "message_box.h"
 
+#include <cstdio>
+
+#include <QRegularExpression>
+
 QMessageBox::StandardButton CMessageBox::s_nextAnswer = QMessageBox::NoButton;
+bool CMessageBox::s_unattended = false;
 QStringList CMessageBox::s_shownMessages;
 
 QMessageBox::StandardButton CMessageBox::Critical(QWidget* parent, const QString& caption, const QString& text) {
@@ -10,9 +15,20 @@ QMessageBox::StandardButton CMessageBox::Critical(QWidget* parent, const QString
         s_nextAnswer = QMessageBox::NoButton;
         return answer;
     }
+    if (s_unattended) {
+        // One line: the box's line breaks only set its parts apart.
+        QString line = caption + ": " + text;
+        line.replace(QRegularExpression(QStringLiteral("\\s*\\n\\s*")), QStringLiteral(" "));
+        std::fprintf(stderr, "lohmira: %s\n", line.toUtf8().constData());
+        std::fflush(stderr);
+        return QMessageBox::Ok;
+    }
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
+
+void CMessageBox::SetUnattended(bool unattended) { s_unattended = unattended; }
 
 void CMessageBox::SetNextAnswer(QMessageBox::StandardButton answer) { s_nextAnswer = answer; }
 

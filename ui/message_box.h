@@ -11,8 +11,14 @@ class QWidget;
 class CMessageBox {
 public:
     // Shows `text` under `caption` with the critical icon and an OK button and
-    // waits until the user closes it.
+    // waits until the user closes it. The text is shown as it stands, never as
+    // markup. Without anyone to answer (SetUnattended) the box is not shown: its
+    // caption and text go to standard error as one line and OK is returned.
     static QMessageBox::StandardButton Critical(QWidget* parent, const QString& caption, const QString& text);
+
+    // Whether boxes go to standard error instead of the screen, for a run that
+    // nobody watches (the window's picture taken for a file).
+    static void SetUnattended(bool unattended);
 
     // The next box is not shown and returns `answer`.
     static void SetNextAnswer(QMessageBox::StandardButton answer);
@@ -22,5 +28,6 @@ public:
 
 private:
     static QMessageBox::StandardButton s_nextAnswer;
+    static bool s_unattended;
     static QStringList s_shownMessages;
 };

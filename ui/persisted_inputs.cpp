@@ -36,18 +36,26 @@ void RestoreInputs(IInputsForm& form, const CProfileFile& profile) {
     }
 }
 
+namespace {
+
+int StoredInputNumber(const IInputsForm& form, const StoredInput& input) {
+    if (input.kind == StoredValueKind::Selection) return form.GetComboSelection(input.controlId);
+    return form.IsChecked(IDC_VOLLBESTEUERUNG) ? 1 : 0;
+}
+
+}  // namespace
+
+std::string StoredInputValue(const IInputsForm& form, const StoredInput& input) {
+    if (input.kind == StoredValueKind::Text) return form.GetEditText(input.controlId);
+    return std::to_string(StoredInputNumber(form, input));
+}
+
 bool SaveInputs(const IInputsForm& form, CProfileFile& profile) {
     for (const StoredInput& input : kStoredInputs) {
-        switch (input.kind) {
-        case StoredValueKind::Text:
+        if (input.kind == StoredValueKind::Text) {
             profile.WriteProfileString(kInputsSection, input.key, form.GetEditText(input.controlId));
-            break;
-        case StoredValueKind::Selection:
-            profile.WriteProfileInt(kInputsSection, input.key, form.GetComboSelection(input.controlId));
-            break;
-        case StoredValueKind::FullTaxation:
-            profile.WriteProfileInt(kInputsSection, input.key, form.IsChecked(IDC_VOLLBESTEUERUNG) ? 1 : 0);
-            break;
+        } else {
+            profile.WriteProfileInt(kInputsSection, input.key, StoredInputNumber(form, input));
         }
     }
     return profile.Save();

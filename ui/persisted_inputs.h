@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "inputs_form.h"
 #include "profile_file.h"
@@ -56,6 +57,10 @@ inline constexpr std::array<FixedSelection, 4> kStartSelections = {{
 // of inputs is computed; the caller computes once afterwards. Stored indexes are
 // applied as they are: one outside its list leaves that list without selection.
 void RestoreInputs(IInputsForm& form, const CProfileFile& profile);
+
+// The text a stored input is saved as: the field's text, or the number of the
+// selection or method.
+std::string StoredInputValue(const IInputsForm& form, const StoredInput& input);
 
 // Writes the form's inputs into the profile and saves it; false when the file
 // could not be written (what it held before is then kept).

@@ -309,11 +309,13 @@ void CWebLinkCtrl::leaveEvent(QEvent* event) {
 void CWebLinkCtrl::keyPressEvent(QKeyEvent* event) {
     NoteMessage(QCursor::pos(), event->modifiers());
     if (!isEnabled()) return;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Space opens the focused link, as it presses a focused button. Enter and
+    // Escape, like every other key, belong to the dialog around the link: its
+    // default button and its closing.
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
         if (hasFocus()) OpenLink();
         return;
     }
-    // Other keys belong to the dialog around the link (Escape closes it).
     event->ignore();
 }
 

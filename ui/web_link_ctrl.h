@@ -32,7 +32,7 @@ inline constexpr std::uint32_t kLinkNotWebAddress = 1;  // not an http or https 
 inline constexpr std::uint32_t kLinkNotAccepted = 2;    // the desktop did not take the address
 
 // A line of text shown as a web link: underlined, coloured by its state, opened
-// by a click or by Enter, dragged into other programs as its address. It reports
+// by a click or by Space, dragged into other programs as its address. It reports
 // mouse, focus and drag events to its parent through linkNotify, which the parent
 // answers at once; the parent may cancel an opening or refuse a drag that way.
 class CWebLinkCtrl : public QWidget {

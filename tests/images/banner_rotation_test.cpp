@@ -83,9 +83,11 @@ TEST_F(BannerRotationTest, WholeRotationFollowsTheDrawnBanners) {
     EXPECT_EQ(m_dialog.TakeLog(), (Log{"timer stopped", "timer 7000"}));
     ASSERT_NE(m_dialog.dibOnShow, nullptr);
 
-    rotation.OnTimer();  // draws 2: not a JPEG, the picture goes but address and tooltip change
+    // draws 2: not a JPEG, the picture goes but address and tooltip change; its
+    // negative time is the longest interval, so this banner stays
+    rotation.OnTimer();
     EXPECT_EQ(m_dialog.TakeLog(), (Log{"timer stopped", "no picture", "repaint", "link https://drei.example/",
-                                       "tooltip Banner drei", "timer 0"}));
+                                       "tooltip Banner drei", "timer 2147483647"}));
     EXPECT_EQ(m_dialog.dibOnShow, nullptr);
 
     rotation.OnTimer();  // draws 7 % 4 = 3: the padded name finds its file

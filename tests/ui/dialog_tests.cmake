@@ -11,3 +11,14 @@ add_test(NAME lohmira_without_display
           "-DEXPECT_STDERR=^lohmira: no display[^\n]*lohmira-calc --compare[^\n]*\n$"
           -P ${CMAKE_CURRENT_LIST_DIR}/program_run.cmake)
 set_tests_properties(lohmira_without_display PROPERTIES LABELS ui)
+
+# Taking the window's picture without the first banner file beside the program: the
+# message goes to standard error, no box waits for a click, and the status is 1.
+set(alone_dir ${CMAKE_CURRENT_BINARY_DIR}/screenshot_without_data)
+add_test(NAME lohmira_screenshot_without_first_banner_file
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:lohmira> -DALONE=${alone_dir}
+          "-DENV=QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${alone_dir}/config"
+          "-DARGS=--screenshot;${alone_dir}/window.png" -DEXPECT_STATUS=1
+          "-DEXPECT_STDERR=(^|\n)lohmira: Fehler: Die Datei '[^\n]*/screenshot_without_data/berechnung1.dat' konnte nicht gefunden werden!\n$"
+          -P ${CMAKE_CURRENT_LIST_DIR}/program_run.cmake)
+set_tests_properties(lohmira_screenshot_without_first_banner_file PROPERTIES LABELS ui TIMEOUT 90)

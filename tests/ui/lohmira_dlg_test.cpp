@@ -2,6 +2,13 @@
 // inputs, every way of closing, the message for a missing banner file and the
 // About box. Each test has its own configuration folder and program folder.
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -22,8 +30,12 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
+#include <QWindow>
 
 #include "byte_streams.h"
 #include "calc_tool.h"
@@ -141,6 +153,7 @@ private:
         services.clock = &m_clock;
         services.opener = &m_opener;
         services.random = &m_random;
+        services.inputsSaveDelay = m_saveDelay;
         return std::make_unique<CLohmiraDlg>(services);
     }
     // A dialog started and shown, as the user sees it.
@@ -175,6 +188,7 @@ private:
     CountingClock m_clock;
     RecordingOpener m_opener;
     FixedRandom m_random;
+    int m_saveDelay = 1000;
 
 private slots:
     void init() {
@@ -188,6 +202,7 @@ private slots:
         m_clock.calls = 0;
         m_opener.opened.clear();
         m_random = FixedRandom{};
+        m_saveDelay = 1000;
         CMessageBox::ClearShownMessages();
     }
 
@@ -223,12 +238,45 @@ private slots:
         QCOMPARE(Results(*dlg), ToolResults(entry, false));
     }
 
-    void typingIntoTheTaxClassAloneComputesNothing() {
+    // The tax-class field shows the class that is computed, whatever is typed.
+    void aTypedTaxClassIsChosenOrGivesWay_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("taxClass");
+        QTest::newRow("blank behind") << "II " << 1;
+        QTest::newRow("blank before") << " II" << 1;
+        QTest::newRow("digit") << "2" << 1;
+        QTest::newRow("lower case") << "iii" << 2;
+        QTest::newRow("mixed case") << "vI" << 5;
+        QTest::newRow("no class") << "x" << 0;
+        QTest::newRow("digit beyond the classes") << "7" << 0;
+        QTest::newRow("nothing") << "" << 0;
+    }
+    void aTypedTaxClassIsChosenOrGivesWay() {
+        QFETCH(QString, typed);
+        QFETCH(int, taxClass);
         auto dlg = StartDialog();
-        Type(*dlg, IDC_GEBURTSDATUM, "01.01.1960");
-        const int before = m_clock.calls;
-        QTest::keyClicks(Combo(*dlg, IDC_STEUERKLASSE)->lineEdit(), "II");
-        QCOMPARE(m_clock.calls, before);
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        Entry entry{4, "45000", "30000", "10", 0, 0, 1, "01.01.1960", ""};
+        Type(*dlg, IDC_GEBURTSDATUM, entry.birthDate);
+        Type(*dlg, IDC_BRUTTOLOHN, entry.wage);
+        Type(*dlg, IDC_ABFINDUNG, entry.severance);
+        Type(*dlg, IDC_FIRMA_SEIT, entry.serviceYears);
+        QLineEdit* field = Combo(*dlg, IDC_STEUERKLASSE)->lineEdit();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, typed);
+        entry.taxClass = taxClass;
+        QCOMPARE(Combo(*dlg, IDC_STEUERKLASSE)->currentIndex(), taxClass);
+        QCOMPARE(Results(*dlg), ToolResults(entry, false));
+
+        Edit(*dlg, IDC_VERLUST)->setFocus();  // leaving the field shows the class computed
+        const QStringList classes{"I", "II", "III", "IV", "V", "VI"};
+        QCOMPARE(field->text(), classes[taxClass]);
+        QCOMPARE(Results(*dlg), ToolResults(entry, false));
+        dlg->close();
+        QCOMPARE(CProfileFile(ProfilePath().toStdString()).GetProfileInt("MAIN", "STEUERKLASSE", -9), taxClass);
     }
 
     void firstStartShowsTheDefaults() {
@@ -430,6 +478,167 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(strip->m_strLink, std::string("https://tipps.example/"), 30000);
         QCOMPARE(dlg->BannerToolTipText(), std::string("Steuer-Tipps"));
         QVERIFY(strip->grab().toImage() != second);
+    }
+
+    // Whatever the banner list says is shown as it stands: no markup, no pictures.
+    void theBannerTooltipIsPlainText_data() {
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("bold") << "<b>x</b>";
+        QTest::newRow("picture") << "<img src=\"banner-netto.jpg\" width=16 height=16>";
+        QTest::newRow("italic and blanks") << "<i>Netto</i>  mehr";
+        QTest::newRow("plain") << "Netto-Tipp";
+    }
+    void theBannerTooltipIsPlainText() {
+        QFETCH(QString, toolTip);
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/banner-netto.jpg",
+                            m_programDir->filePath("banner-netto.jpg")));
+        WriteFile(m_programDir->filePath("banner1.txt"),
+                  "1;banner-netto.jpg;https://netto.example/;20;x;" + toolTip.toStdString() + ";-\n");
+        auto dlg = StartDialog();
+        dlg->OnTimer(CLohmiraDlg::kBannerTimerId);
+        QCOMPARE(QString::fromStdString(dlg->BannerToolTipText()), toolTip);
+
+        const QPoint at = dlg->BannerRect().center();
+        QHelpEvent help(QEvent::ToolTip, at, dlg->mapToGlobal(at));
+        QApplication::sendEvent(dlg.get(), &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        // What the tooltip shows: its text read as the tooltip reads it.
+        const QString shown = QToolTip::text();
+        QTextDocument document;
+        if (Qt::mightBeRichText(shown)) {
+            document.setHtml(shown);
+        } else {
+            document.setPlainText(shown);
+        }
+        QCOMPARE(document.toPlainText(), toolTip);
+        QToolTip::hideText();
+    }
+
+    void aDoubleClickOnTheBannerOpensOncePerClick_data() {
+        QTest::addColumn<bool>("secondPressDelivered");
+        QTest::newRow("second press as the double-click alone") << false;
+        QTest::newRow("second press as a press and the double-click") << true;
+    }
+    void aDoubleClickOnTheBannerOpensOncePerClick() {
+        QFETCH(bool, secondPressDelivered);
+        auto dlg = StartDialog();
+        const QPoint at = dlg->BannerRect().center();
+        const auto send = [&](QEvent::Type type, Qt::MouseButtons held, quint64 time) {
+            QMouseEvent event(type, at, dlg->mapToGlobal(at), Qt::LeftButton, held, {});
+            event.setTimestamp(time);
+            QApplication::sendEvent(dlg.get(), &event);
+        };
+        send(QEvent::MouseButtonPress, Qt::LeftButton, 1000);
+        send(QEvent::MouseButtonRelease, {}, 1100);
+        if (secondPressDelivered) send(QEvent::MouseButtonPress, Qt::LeftButton, 1200);
+        send(QEvent::MouseButtonDblClick, Qt::LeftButton, 1200);
+        send(QEvent::MouseButtonRelease, {}, 1300);
+        QCOMPARE(m_opener.opened, QList<QUrl>({QUrl(CPicStatic::kHomePage), QUrl(CPicStatic::kHomePage)}));
+    }
+
+    // The brand's link has the focus at the start; Enter and Escape still belong
+    // to the dialog, and only Space opens the link.
+    void keysOnTheFocusedLink_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("openings");
+        QTest::newRow("Return presses Beenden") << int(Qt::Key_Return) << true << int(QDialog::Accepted) << 0;
+        QTest::newRow("Enter presses Beenden") << int(Qt::Key_Enter) << true << int(QDialog::Accepted) << 0;
+        QTest::newRow("Escape closes") << int(Qt::Key_Escape) << true << int(QDialog::Rejected) << 0;
+        QTest::newRow("Space opens") << int(Qt::Key_Space) << false << int(QDialog::Rejected) << 1;
+    }
+    void keysOnTheFocusedLink() {
+        QFETCH(int, key);
+        QFETCH(bool, ends);
+        QFETCH(int, result);
+        QFETCH(int, openings);
+        auto dlg = StartDialog();
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        QWidget* link = dlg->GetDlgItem(IDC_LINK_HOMEPAGE);
+        QCOMPARE(QApplication::focusWidget(), link);
+        QTest::keyClick(link, Qt::Key(key));
+        QCOMPARE(dlg->isHidden(), ends);
+        if (ends) QCOMPARE(dlg->result(), result);
+        QCOMPARE(int(m_opener.opened.size()), openings);
+    }
+
+    void theWindowIsCentredWithItsFrame() {
+        auto dlg = StartDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        // The offscreen window system draws a frame of its own, known at once.
+        QVERIFY(dlg->frameGeometry() != dlg->geometry());
+        const QPoint offset = dlg->frameGeometry().center() - dlg->screen()->availableGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 1, qPrintable(QString("off by %1, %2").arg(offset.x()).arg(offset.y())));
+    }
+
+    void changedInputsAreSavedShortlyAfterABurst() {
+        m_saveDelay = 50;
+        auto dlg = StartDialog();
+        const auto nothingWritten = [this] {
+            QTest::qWait(4 * m_saveDelay);
+            return !QFile::exists(ProfilePath());
+        };
+        QVERIFY(nothingWritten());          // no change
+        Choose(*dlg, IDC_JAHR, 1);          // the year is not kept
+        QVERIFY(nothingWritten());
+        Type(*dlg, IDC_BRUTTOLOHN, "0");    // typed as it stood
+        QVERIFY(nothingWritten());
+
+        Type(*dlg, IDC_GEBURTSDATUM, "01.02.1960");
+        Type(*dlg, IDC_BRUTTOLOHN, "45.000,50");
+        Choose(*dlg, IDC_STEUERKLASSE, 2);
+        QVERIFY(dlg->InputsSavePending());
+        QTRY_VERIFY(QFile::exists(ProfilePath()));
+        const CProfileFile saved(ProfilePath().toStdString());
+        QCOMPARE(saved.GetProfileString("MAIN", "GEBURTSDATUM", ""), std::string("01.02.1960"));
+        QCOMPARE(saved.GetProfileString("MAIN", "ZVK", ""), std::string("45.000,50"));
+        QCOMPARE(saved.GetProfileInt("MAIN", "STEUERKLASSE", -9), 2);
+        // The burst was saved once.
+        QVERIFY(QFile::remove(ProfilePath()));
+        QVERIFY(nothingWritten());
+        QVERIFY(dlg->isVisible());
+    }
+
+    void aWindowDestroyedFromOutsideEndsTheProgramAndSaves() {
+        auto dlg = StartDialog();
+        Type(*dlg, IDC_BRUTTOLOHN, "45000");
+        // The window system's notice that a window was destroyed, as xcb lays it out.
+        const auto destroyNotice = [](WId window) {
+            std::array<std::uint8_t, 32> event{};
+            event[0] = 17;
+            const auto id = static_cast<std::uint32_t>(window);
+            std::memcpy(event.data() + 4, &id, sizeof id);
+            std::memcpy(event.data() + 8, &id, sizeof id);
+            qintptr result = 0;
+            QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event.data(), &result);
+        };
+        destroyNotice(dlg->winId() + 1000);  // another window
+        QTest::qWait(50);
+        QVERIFY(dlg->isVisible());
+        QVERIFY(!QFile::exists(ProfilePath()));
+
+        destroyNotice(dlg->winId());
+        QTRY_VERIFY(dlg->isHidden());
+        QCOMPARE(CProfileFile(ProfilePath().toStdString()).GetProfileString("MAIN", "ZVK", ""), std::string("45000"));
+    }
+
+    // The toolkit ends the program with exit() when the display's connection
+    // breaks; the open window's inputs are saved on the way out.
+    void anExitWhileTheWindowIsOpenSaves() {
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            auto dlg = StartDialog();
+            if (dlg) Type(*dlg, IDC_BRUTTOLOHN, "45000");
+            std::exit(dlg ? 1 : 2);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(CProfileFile(ProfilePath().toStdString()).GetProfileString("MAIN", "ZVK", ""), std::string("45000"));
     }
 
     void aClickOpensTheBannerOnlyInsideTheStrip() {

@@ -59,9 +59,10 @@ private slots:
     void keys_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("openings");
-        QTest::newRow("Return") << int(Qt::Key_Return) << 1;
-        QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter) << 1;
-        QTest::newRow("Space") << int(Qt::Key_Space) << 0;
+        // Enter belongs to the dialog around the link (its default button).
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0;
+        QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter) << 0;
+        QTest::newRow("Space") << int(Qt::Key_Space) << 1;
     }
     void keys() {
         QFETCH(int, key);
@@ -233,7 +234,7 @@ private slots:
         DoubleClick(host.link, Qt::MiddleButton, at);
         SendMove(host.link, at + QPoint(20, 0));
         SendLeave(host.link);
-        QTest::keyClick(host.link, Qt::Key_Return);
+        QTest::keyClick(host.link, Qt::Key_Space);
         QVERIFY(host.opener.opened.empty());
         QCOMPARE(host.ClickCodes(), Codes{});
         QVERIFY(!(host.link->m_dwFlags & (WLF_INSIDE | WLF_PRESSED)));
