@@ -264,9 +264,9 @@ void CLohmiraDlg::CentreWindow() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     create();
-    m_centredFrame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    m_bFrameAwaited = m_centredFrame.isNull();
-    move(CentredFramePosition(screen->availableGeometry(), size(), m_centredFrame));
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    m_bFrameAwaited = frame.isNull();
+    move(CentredFramePosition(screen->availableGeometry(), size(), frame));
 }
 
 void CLohmiraDlg::CentreAgainOnceTheFrameIsKnown() {
@@ -275,7 +275,6 @@ void CLohmiraDlg::CentreAgainOnceTheFrameIsKnown() {
     if (frame.isNull()) return;
     m_bFrameAwaited = false;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        m_centredFrame = frame;
         move(CentredFramePosition(screen->availableGeometry(), size(), frame));
     }
 }

@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include <QDialog>
-#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QTimer>
@@ -167,7 +166,6 @@ private:
     std::optional<quint64> m_lastPressTime;  // when the last button press came
     std::unique_ptr<CInputsAutoSave> m_pAutoSave;
     std::unique_ptr<CWindowLossWatch> m_pWindowWatch;
-    QMargins m_centredFrame;  // the frame the window was centred with
     bool m_bFrameAwaited = false;  // centred before its frame was known
     bool m_bInputsRestored = false;
     bool m_bSaveOnEnd = true;
