@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstdio>
 #include <limits>
 
+#include "readable_file.h"
 #include "string_tokenizer.h"
 
 std::vector<std::string> SplitBannerLine(std::string line) {
@@ -23,16 +23,8 @@ std::vector<std::string> ParseBannerList(std::string text) {
 }
 
 std::vector<std::string> ReadBannerList(const std::string& path) {
-    std::FILE* const file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return {};
     std::string text;
-    char chunk[4096];
-    std::size_t read = 0;
-    while ((read = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, read);
-    // A read error (a directory of that name, for one) gives no list at all.
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return {};
+    if (ReadRegularFile(path, kMaxSettingsFileSize, text, "no banners are shown") != ReadFileResult::Read) return {};
     return ParseBannerList(std::move(text));
 }
 

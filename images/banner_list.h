@@ -24,7 +24,9 @@ std::vector<std::string> SplitBannerLine(std::string line);
 // every CR is dropped wherever it stands, lines end at LF.
 std::vector<std::string> ParseBannerList(std::string text);
 
-// The accepted lines of the list file; none when the file cannot be read.
+// The accepted lines of the list file; none when the file cannot be read. Only a
+// regular file of at most 1 MB is read; anything else at the path (a FIFO, a
+// device, a larger file) gives a line on standard error and no list.
 std::vector<std::string> ReadBannerList(const std::string& path);
 
 // A banner's display time as the C library's atol reads the field (leading white

@@ -9,6 +9,7 @@
 #include <jpeglib.h>
 
 #include "dib_header.h"
+#include "readable_file.h"
 
 namespace {
 
@@ -28,6 +29,21 @@ struct LoaderErrors {
 [[noreturn]] void ReturnToLoader(j_common_ptr decoder) {
     (*decoder->err->output_message)(decoder);
     std::longjmp(reinterpret_cast<LoaderErrors*>(decoder->err)->returnToLoader, 1);
+}
+
+// The loader's own message, told through the library's error manager like the
+// library's messages.
+constexpr int kTooManyScansMessage = 1000;
+const char* const kLoaderMessages[] = {"Picture has more than %d scans, not decoded"};
+
+// Called by the library while it reads the picture's scans: gives up on a file
+// with more scans than a real picture has.
+void StopAfterTooManyScans(j_common_ptr common) {
+    if (!common->is_decompressor) return;
+    if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number <= kMaxJpegScans) return;
+    common->err->msg_code = kTooManyScansMessage;
+    common->err->msg_parm.i[0] = kMaxJpegScans;
+    (*common->err->error_exit)(common);
 }
 
 void WriteDibHeaderAndGreyRamp(std::uint8_t* dib, const jpeg_decompress_struct& decoder, int bitCount,
@@ -71,12 +87,18 @@ std::uint8_t* DecodeToDib(std::FILE* file, std::size_t* dibSize) {
 
     decoder.err = jpeg_std_error(&errors.library);
     errors.library.error_exit = ReturnToLoader;
+    errors.library.addon_message_table = kLoaderMessages;
+    errors.library.first_addon_message = kTooManyScansMessage;
+    errors.library.last_addon_message = kTooManyScansMessage;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = StopAfterTooManyScans;
     if (setjmp(errors.returnToLoader) != 0) {
         jpeg_destroy_decompress(&decoder);
         std::free(dib);
         return nullptr;
     }
     jpeg_create_decompress(&decoder);
+    decoder.progress = &progress;
     jpeg_stdio_src(&decoder, file);
     jpeg_read_header(&decoder, TRUE);
 
@@ -140,7 +162,12 @@ std::uint8_t* DecodeToDib(std::FILE* file, std::size_t* dibSize) {
 
 MemoryBlock LoadJpegDib(const char* path) {
     if (path == nullptr) return {};
-    std::FILE* const file = std::fopen(path, "rb");
+    CReadableFile opened(path);
+    if (opened.GetStatus() == CReadableFile::Status::NotRegularFile) {
+        std::fprintf(stderr, "can't open %s: %s\n", path, opened.Reason().c_str());
+        return {};
+    }
+    std::FILE* const file = opened.ReleaseAsStream();
     if (file == nullptr) {
         std::fprintf(stderr, "can't open %s\n", path);
         return {};

@@ -9,6 +9,12 @@
 inline constexpr unsigned kMaxJpegSide = 16384;
 inline constexpr std::size_t kMaxJpegDibSize = std::size_t{64} << 20;
 
+// A JPEG file gives its picture in scans: one for a plain picture, about ten for
+// a progressive one as encoders write it. Each scan costs a pass over the whole
+// picture, so a file of many tiny repeated scans keeps the decoder busy for
+// minutes; one of more than 100 scans is refused while it is decoded.
+inline constexpr int kMaxJpegScans = 100;
+
 // Decodes the JPEG file at `path` into a packed DIB block that a _TDIB can take
 // over: greyscale images give 8 bits per pixel with a grey ramp as colour table,
 // colour images 24 bits stored blue, green, red; the first row of the picture is

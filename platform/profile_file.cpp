@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -11,9 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "readable_file.h"
 
 namespace {
 
@@ -86,31 +87,101 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// The file a save must replace: the target of a link to the profile, so that a
-// profile kept elsewhere and linked into the configuration folder stays linked.
-std::filesystem::path SaveTarget(const std::string& path) {
+// A text editor may start the file with a UTF-8 byte-order mark; it is no part
+// of the first line, and a save puts it back.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// More links in a row than the system itself follows mean a circle.
+constexpr int kMaxLinkHops = 40;
+
+// The file a save must replace: the profile itself or, when that is a link, the
+// file the links lead to, also when it does not exist yet, so that a profile
+// kept elsewhere and linked into the configuration folder stays linked. Nothing
+// when a link cannot be read or the links go round in a circle.
+std::optional<std::filesystem::path> SaveTarget(const std::string& path) {
+    std::filesystem::path current = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        std::error_code error;
+        const std::filesystem::path next = std::filesystem::read_symlink(current, error);
+        if (error) return std::nullopt;
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// The moment this process started, on the clock that stamps files. Taken while
+// the program's statics are set up, before anything is saved.
+const timespec kProcessStart = [] {
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return now;
+}();
+
+bool BeforeProcessStart(const timespec& time) {
+    return time.tv_sec < kProcessStart.tv_sec ||
+           (time.tv_sec == kProcessStart.tv_sec && time.tv_nsec < kProcessStart.tv_nsec);
+}
+
+// The name mkstemp gives a save's temporary file: the hidden profile name, a
+// dot and six letters or digits.
+bool IsTemporaryNameOf(std::string_view name, std::string_view profileName) {
+    constexpr std::size_t kUniquePart = 6;
+    if (name.size() != 1 + profileName.size() + 1 + kUniquePart || name[0] != '.' ||
+        name.substr(1, profileName.size()) != profileName || name[1 + profileName.size()] != '.')
+        return false;
+    for (const char c : name.substr(name.size() - kUniquePart)) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+// A save that was killed between writing its temporary file and renaming it
+// leaves that file behind, as large as the profile. Such files of this profile
+// that were written before this process started belong to no save in progress
+// and go; a younger one may be another running program's save and stays.
+void RemoveStaleTemporaryFiles(const std::filesystem::path& target) {
+    const std::string profileName = target.filename().string();
     std::error_code error;
-    const std::filesystem::path target = std::filesystem::canonical(path, error);
-    return error ? std::filesystem::path(path) : target;
+    for (std::filesystem::directory_iterator entry(FolderOf(target), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (!IsTemporaryNameOf(entry->path().filename().string(), profileName)) continue;
+        struct stat info {};
+        if (::lstat(entry->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+            !BeforeProcessStart(info.st_mtim))
+            continue;
+        ::unlink(entry->path().c_str());
+    }
 }
 
 }  // namespace
 
 CProfileFile::CProfileFile(std::string path) : m_strPath(std::move(path)) {
-    std::ifstream in(m_strPath, std::ios::binary);
-    if (!in) {
-        // Only a missing file is an empty profile; one that exists but cannot be
-        // opened must not be replaced by what little this run knows.
-        std::error_code error;
-        m_bReadFailed = std::filesystem::exists(m_strPath, error) || error;
-        return;
+    std::string text;
+    // Only a missing file is an empty profile; one that exists but cannot be read
+    // must not be replaced by what little this run knows.
+    const ReadFileResult read = ReadRegularFile(m_strPath, kMaxSettingsFileSize, text,
+                                                "the profile is not read and will not be saved over");
+    m_bReadFailed = read == ReadFileResult::Refused;
+    if (read != ReadFileResult::Read) return;
+
+    std::string_view rest = text;
+    if (rest.starts_with(kByteOrderMark)) {
+        m_bByteOrderMark = true;
+        rest.remove_prefix(kByteOrderMark.size());
     }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        m_lines.push_back(line);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        m_lines.emplace_back(line);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
-    m_bReadFailed = in.bad();
 }
 
 std::optional<std::size_t> CProfileFile::FindKeyLine(std::string_view section, std::string_view key) const {
@@ -168,11 +239,25 @@ void CProfileFile::WriteProfileInt(std::string_view section, std::string_view ke
 bool CProfileFile::Save() const {
     if (m_bReadFailed) return false;
 
-    const std::filesystem::path target = SaveTarget(m_strPath);
+    const std::optional<std::filesystem::path> found = SaveTarget(m_strPath);
+    if (!found) {
+        std::fprintf(stderr, "%s: the link cannot be followed; the profile is not saved\n", m_strPath.c_str());
+        return false;
+    }
+    const std::filesystem::path& target = *found;
     std::error_code error;
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
+    if (target == std::filesystem::path(m_strPath)) {
+        if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
+    } else if (!std::filesystem::is_directory(FolderOf(target), error)) {
+        // A link into a folder that is gone: the link is the user's, so it stays
+        // as it is rather than being replaced by a file.
+        std::fprintf(stderr, "%s: links to %s, whose folder does not exist; the profile is not saved\n",
+                     m_strPath.c_str(), target.c_str());
+        return false;
+    }
+    RemoveStaleTemporaryFiles(target);
 
-    std::string text;
+    std::string text(m_bByteOrderMark ? kByteOrderMark : std::string_view());
     for (const std::string& line : m_lines) text += line + "\n";
 
     // The inputs are personal (wages, a birth date): a new profile is readable

@@ -14,13 +14,23 @@
 // blanks. Lines the program does not know (other sections, comments) are kept.
 //
 // Reading happens once, on construction; writes change the copy in memory, and
-// Save() puts the whole file on disk in one step.
+// Save() puts the whole file on disk in one step. A UTF-8 byte-order mark at the
+// start of the file is skipped when reading and written back when saving.
 class CProfileFile {
 public:
-    // Reads the file at `path`; a missing file is an empty profile.
+    // Reads the file at `path`; a missing file is an empty profile. Anything
+    // else that cannot be read (a FIFO, a device, a folder, a file larger than
+    // 1 MB, a file without read permission) is refused: one line on standard
+    // error, the profile reads as empty, and ReadRefused() is true.
     explicit CProfileFile(std::string path);
 
     const std::string& Path() const { return m_strPath; }
+
+    // True when something stood at the path that could not be read as a profile
+    // (a missing file is no refusal). The inputs restored from it are then the
+    // defaults, not what the file holds: whoever saves them later must leave the
+    // file alone, also when a new CProfileFile at that time happens to read it.
+    bool ReadRefused() const { return m_bReadFailed; }
 
     // The stored text, or `defaultText` when the key or the section is missing.
     std::string GetProfileString(std::string_view section, std::string_view key,
@@ -37,7 +47,11 @@ public:
     // disk never leaves a broken or empty profile. Creates the directory when it
     // is missing. Returns false when the file could not be written; the file on
     // disk is then as it was. A profile that exists but could not be read is
-    // never overwritten, as what it held would be lost.
+    // never overwritten, as what it held would be lost. When the profile is a
+    // link, the file it leads to is written and the link stays; a link into a
+    // folder that does not exist is left alone (a line on standard error).
+    // Temporary files of earlier saves that were killed half-way, older than
+    // this process, are removed.
     bool Save() const;
 
 private:
@@ -46,6 +60,7 @@ private:
     std::string m_strPath;
     std::vector<std::string> m_lines;
     bool m_bReadFailed = false;
+    bool m_bByteOrderMark = false;
 };
 
 // Where the profile of a program lives: "<base name>.INI" in $XDG_CONFIG_HOME,

@@ -1,6 +1,11 @@
 #include "banner_list.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +57,35 @@ TEST(BannerDisplayTime, ReadAsAtolWithoutNegativesOrOverflow) {
         {"abc", 0},     {"-20", 0},    {"99999999999999999999", INT_MAX}, {"2147483648", INT_MAX},
     };
     for (const auto& [field, milliseconds] : kFields) EXPECT_EQ(BannerDisplayTime(field), milliseconds) << field;
+}
+
+// Only a regular file of at most 1 MB is read as the list: a FIFO would hold the
+// start for ever, /dev/zero and a list of millions of fields would fill the
+// memory. Each gives no list and one line on standard error.
+TEST(ReadBannerList, OnlyARegularFileOfSaneSizeIsRead) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lohmira-banner-lists";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    const std::string line = "1;a.jpg;https://a.example/;4000;x;Tip A;y\n";
+    const std::string fifo = (folder / "fifo.txt").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = (folder / "large.txt").string();
+    std::ofstream(large, std::ios::binary) << line << std::string(1 << 20, ';');
+    const std::string normal = (folder / "banner1.txt").string();
+    std::ofstream(normal, std::ios::binary) << line;
+
+    for (const std::string& path : {fifo, large, std::string("/dev/zero")}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ReadBannerList(path), Lines{}) << path;
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_EQ(message.rfind(path + ": ", 0), 0u) << message;
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadBannerList(normal), Lines{"1;a.jpg;https://a.example/;4000;x;Tip A;y"});
+    EXPECT_EQ(ReadBannerList((folder / "missing.txt").string()), Lines{});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

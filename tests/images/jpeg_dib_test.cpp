@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 
@@ -202,6 +205,86 @@ TEST(LoadJpegDib, AbsurdSizesGiveNoImage) {
         testing::internal::GetCapturedStderr();
         std::filesystem::remove(path);
     }
+}
+
+// A small colour picture in a progressive JPEG, as encoders write it (ten scans).
+std::string ProgressiveJpeg() {
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors;
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &bytes, &size);
+    encoder.image_width = 32;
+    encoder.image_height = 16;
+    encoder.input_components = 3;
+    encoder.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&encoder);
+    jpeg_simple_progression(&encoder);
+    jpeg_start_compress(&encoder, TRUE);
+    std::vector<JSAMPLE> row(32 * 3);
+    JSAMPROW rowPointer = row.data();
+    while (encoder.next_scanline < encoder.image_height) {
+        for (std::size_t i = 0; i < row.size(); ++i) row[i] = static_cast<JSAMPLE>(i * 7 + encoder.next_scanline * 13);
+        jpeg_write_scanlines(&encoder, &rowPointer, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    std::string jpeg(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return jpeg;
+}
+
+std::string WriteTemporary(const std::string& name, const std::string& bytes) {
+    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+// Every scan is a pass over the whole picture: a file that repeats its last scan
+// many times is small but would keep the decoder busy for minutes at full size.
+// An honest progressive picture decodes; one with too many scans gives no image.
+TEST(LoadJpegDib, AProgressivePictureDecodesButOneOfTooManyScansIsRefused) {
+    const std::string honest = ProgressiveJpeg();
+    const std::size_t lastScan = honest.rfind("\xff\xda");  // the last start-of-scan marker
+    const std::size_t end = honest.rfind("\xff\xd9");      // end of image
+    ASSERT_NE(lastScan, std::string::npos);
+    ASSERT_EQ(end, honest.size() - 2);
+    const std::string scan = honest.substr(lastScan, end - lastScan);
+
+    for (const int extraScans : {0, 90, 150}) {
+        SCOPED_TRACE(extraScans);
+        std::string jpeg = honest.substr(0, end);
+        for (int n = 0; n < extraScans; ++n) jpeg += scan;
+        jpeg += "\xff\xd9";
+        const std::string path = WriteTemporary("lohmira-scans.jpg", jpeg);
+        testing::internal::CaptureStderr();  // the decoder warns of the repeated scan
+        MemoryBlock block = LoadJpegDib(path.c_str());
+        const std::string message = testing::internal::GetCapturedStderr();
+        std::filesystem::remove(path);
+        if (extraScans < kMaxJpegScans) {
+            ASSERT_TRUE(block) << message;
+            EXPECT_EQ(ReadInfoHeader(block.Data()).width, 32);
+        } else {
+            EXPECT_FALSE(block);
+            EXPECT_NE(message.find("more than 100 scans"), std::string::npos) << message;
+        }
+    }
+}
+
+// A FIFO without a writer would hold a plain open for ever, and /dev/zero never
+// ends: neither is read.
+TEST(LoadJpegDib, OnlyARegularFileIsRead) {
+    const std::string fifo = (std::filesystem::temp_directory_path() / "lohmira-picture-fifo.jpg").string();
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), kData}) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(LoadJpegDib(path.c_str())) << path;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "can't open " + path + ": not a regular file\n");
+    }
+    std::filesystem::remove(fifo);
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -127,6 +131,125 @@ TEST_F(ProfileFileTest, SavingThroughALinkKeepsTheLink) {
     ASSERT_TRUE(profile.Save());
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Contents(target), "[MAIN]\nZVK=2\n");
+}
+
+TEST_F(ProfileFileTest, AByteOrderMarkIsSkippedWhenReadingAndKeptWhenWriting) {
+    const std::string path = PathOf("lohmira.INI");
+    Write(path, "\xEF\xBB\xBF[MAIN]\r\nZVK=45.000,50\r\nSTEUERKLASSE=2\r\n");
+    CProfileFile profile(path);
+    EXPECT_EQ(profile.GetProfileString("MAIN", "ZVK", "0"), "45.000,50");
+    EXPECT_EQ(profile.GetProfileInt("MAIN", "STEUERKLASSE", 0), 2);
+    profile.WriteProfileString("MAIN", "ZVK", "1");
+    ASSERT_TRUE(profile.Save());
+    EXPECT_EQ(Contents(path), "\xEF\xBB\xBF[MAIN]\nZVK=1\nSTEUERKLASSE=2\n");  // still one [MAIN]
+}
+
+// What lies at the profile's place but is no readable profile: it is read as
+// empty, said so in one line on standard error, and never replaced by a save.
+struct OddProfile {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+};
+
+TEST_F(ProfileFileTest, WhatIsNoProfileIsRefusedAndNeverOverwritten) {
+    const std::string large = "[MAIN]\nZVK=7\n" + std::string(1 << 20, ';');
+    const OddProfile cases[] = {
+        {"fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"folder", [](const std::string& path) { fs::create_directory(path); }},
+        {"larger than 1 MB", [&large](const std::string& path) { Write(path, large); }},
+    };
+    for (const OddProfile& odd : cases) {
+        SCOPED_TRACE(odd.name);
+        const std::string path = PathOf("lohmira.INI");
+        fs::remove_all(path);
+        odd.make(path);
+        const auto before = fs::symlink_status(path).type();
+
+        testing::internal::CaptureStderr();
+        CProfileFile profile(path);
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(profile.ReadRefused());
+        EXPECT_EQ(profile.GetProfileString("MAIN", "ZVK", "0"), "0");
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+
+        profile.WriteProfileString("MAIN", "ZVK", "1");
+        EXPECT_FALSE(profile.Save());
+        EXPECT_EQ(fs::symlink_status(path).type(), before);
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+    }
+    EXPECT_EQ(Contents(PathOf("lohmira.INI")), large);
+}
+
+TEST_F(ProfileFileTest, AProfileOfOneMegabyteIsRead) {
+    const std::string path = PathOf("lohmira.INI");
+    const std::string head = "[MAIN]\nZVK=7\n";
+    Write(path, head + std::string((1 << 20) - head.size(), ';'));
+    const CProfileFile profile(path);
+    EXPECT_FALSE(profile.ReadRefused());
+    EXPECT_EQ(profile.GetProfileString("MAIN", "ZVK", "0"), "7");
+}
+
+// Temporary files that a save killed half-way left behind go at the next save:
+// only names the save itself makes, and only those older than this process (a
+// younger one may be another running program's save in progress).
+TEST_F(ProfileFileTest, SavingRemovesStaleTemporaryFilesOfTheProfile) {
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto makeFile = [&](const std::string& name, bool old) {
+        Write(PathOf(name), "x");
+        if (old) fs::last_write_time(PathOf(name), hourAgo);
+    };
+    makeFile(".lohmira.INI.aZ09xy", true);      // stale: removed
+    makeFile(".lohmira.INI.QWERTY", true);      // stale: removed
+    makeFile(".lohmira.INI.fresh1", false);     // younger than the process: kept
+    makeFile(".lohmira.INI.abcde", true);       // five characters: kept
+    makeFile(".lohmira.INI.abcdefg", true);     // seven: kept
+    makeFile(".lohmira.INI.ab-def", true);      // not a letter or digit: kept
+    makeFile("lohmira.INI.abcdef", true);       // not hidden: kept
+    makeFile(".other.INI.abcdef", true);        // another file's: kept
+    makeFile(".lohmira.ini.abcdef", true);      // another case: kept
+    fs::create_directory(PathOf(".lohmira.INI.folder"));
+    fs::last_write_time(PathOf(".lohmira.INI.folder"), hourAgo);  // not a file: kept
+
+    CProfileFile profile(PathOf("lohmira.INI"));
+    profile.WriteProfileString("MAIN", "ZVK", "1");
+    ASSERT_TRUE(profile.Save());
+
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_dir)) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"lohmira.INI", ".lohmira.INI.fresh1", ".lohmira.INI.abcde",
+                                            ".lohmira.INI.abcdefg", ".lohmira.INI.ab-def", "lohmira.INI.abcdef",
+                                            ".other.INI.abcdef", ".lohmira.ini.abcdef", ".lohmira.INI.folder"}));
+}
+
+TEST_F(ProfileFileTest, ADanglingLinkStaysALinkAndItsTargetIsWritten) {
+    const std::string link = PathOf("lohmira.INI");
+    fs::create_directory(PathOf("kept"));
+    fs::create_symlink("kept/real.INI", link);  // relative to the link's folder
+    CProfileFile profile(link);
+    EXPECT_FALSE(profile.ReadRefused());
+    profile.WriteProfileString("MAIN", "ZVK", "1");
+    ASSERT_TRUE(profile.Save());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Contents(PathOf("kept/real.INI")), "[MAIN]\nZVK=1\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(link.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(ProfileFileTest, ALinkIntoAMissingFolderIsLeftAndSaidSo) {
+    const std::string link = PathOf("lohmira.INI");
+    fs::create_symlink(PathOf("absent/real.INI"), link);
+    CProfileFile profile(link);
+    profile.WriteProfileString("MAIN", "ZVK", "1");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(profile.Save());
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_NE(message.find(PathOf("absent/real.INI")), std::string::npos) << message;
+    EXPECT_EQ(fs::read_symlink(link), PathOf("absent/real.INI"));
+    EXPECT_FALSE(fs::exists(PathOf("absent")));
 }
 
 TEST(ProfilePathFor, ConfigurationFolderOfTheUser) {
