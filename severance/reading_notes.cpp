@@ -52,7 +52,10 @@ void NoteOnNumber(SeveranceEntry entry, const std::string& text, int decimals,
     ReadingNote note;
     note.entry = entry;
     note.text = text;
-    note.value = ReadAmount(text, decimals, false);
+    const double read = ReadAmount(text, decimals, false);
+    // Years of service are counted as an int: the note names the years the calculation uses.
+    const bool yearsHeldAtBound = entry == SeveranceEntry::ServiceYears && ClampToInt(read) != read;
+    note.value = entry == SeveranceEntry::ServiceYears ? ClampToInt(read) : read;
     auto add = [&](ReadingNoteKind kind) {
         note.kind = kind;
         notes.push_back(note);
@@ -80,6 +83,8 @@ void NoteOnNumber(SeveranceEntry entry, const std::string& text, int decimals,
         } else {
             add(extent.consumed == 0 ? ReadingNoteKind::NoNumber : ReadingNoteKind::PartlyANumber);
         }
+    } else if (yearsHeldAtBound) {
+        add(ReadingNoteKind::YearsHeldAtBound);
     } else if (std::fabs(note.value) >= kAmountMagnitudeLimit) {
         add(ReadingNoteKind::BeyondLargest);
     } else if (entry == SeveranceEntry::ServiceYears && std::trunc(extent.value) != extent.value) {
@@ -102,6 +107,21 @@ void NoteOnBirthDate(const std::string& text, const std::vector<std::string>& pa
         note.part = part;
         note.value = ReadLeadingInteger(part);
         note.birthPart = i;
+        notes.push_back(note);
+    }
+    // "01.01.60" is the year 60 to the calculation; say so rather than let a
+    // birth in 1960 silently count as one nearly two thousand years earlier.
+    std::string year = parts[2];
+    TrimWhiteSpace(year);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!year.empty() && year.size() <= 2 && std::all_of(year.begin(), year.end(), isDigit)) {
+        ReadingNote note;
+        note.entry = SeveranceEntry::BirthDate;
+        note.kind = ReadingNoteKind::ShortBirthYear;
+        note.text = text;
+        note.part = year;
+        note.value = ReadLeadingInteger(year);
+        note.birthPart = 2;
         notes.push_back(note);
     }
     // A point after the year ends the date and leaves an empty part: nothing is lost.

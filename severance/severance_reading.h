@@ -68,19 +68,23 @@ enum class ReadingNoteKind {
     Negative,        // an amount below 0: a wage less allowances below 0 is taxed as 0,
                      // a severance below 0 bears no tax, allowances below 0 add to the wage
     FractionOfYear,  // years of service with a fraction: rounded to whole years
+    YearsHeldAtBound,     // years of service beyond the range of int: held at its end
     BirthPartNotANumber,  // a part of the birth date is not wholly a number
     BirthExtraParts,      // parts after the year are ignored
     NoSuchDate,           // day, month and year are numbers, but no day of the calendar
+    ShortBirthYear,       // the year has one or two digits: it counts as that year of the
+                          // calendar (60 as the year 60), not as 1960 or 2060
 };
 
 struct ReadingNote {
     SeveranceEntry entry = SeveranceEntry::Wage;
     ReadingNoteKind kind = ReadingNoteKind::NoNumber;
     std::string text;           // the entry as typed
-    double value = 0.0;         // how the entry reads; for a birth-date part, how the part reads
+    double value = 0.0;         // the value the calculation uses: the amount, the whole years
+                                // of service; for a birth-date part, how the part reads
     std::string part;           // the leading part that counts; for a birth-date part, its text
     std::string withoutPoints;  // ThousandsPoint: the text without its points
-    int birthPart = 0;          // BirthPartNotANumber: 0 day, 1 month, 2 year
+    int birthPart = 0;          // BirthPartNotANumber, ShortBirthYear: 0 day, 1 month, 2 year
 };
 
 struct SeveranceReading {

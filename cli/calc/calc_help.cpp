@@ -105,7 +105,9 @@ std::string CalcToolHelp() {
         "church_tax in euro.");
     text += Paragraph(
         "Exit status: 0 done; 1 some --jsonl lines were refused (each gets the line "
-        "{\"line\": N, \"error\": \"...\"} in its place); 2 a wrong command line, or reading "
-        "the input or writing the output failed (a message on standard error says which).");
+        "{\"line\": N, \"error\": \"...\"} in its place); 2 a wrong command line, reading "
+        "the input or writing the output failed, or a --jsonl line was too large for the "
+        "available memory (a message on standard error says which; the answers before it are "
+        "written).");
     return text + Example();
 }

@@ -85,10 +85,11 @@ std::string CalcOutputLine(std::string_view line, const IClock& clock, char deci
 }
 
 int RunCalcLines(InputBytes& in, OutputBytes& out, std::ostream& err, const CalcOptionTexts& defaults,
-                 const IClock& clock, char decimalSeparator, bool explain) {
+                 const IClock& clock, char decimalSeparator, bool explain, std::size_t maxLineBytes) {
     CalcLineAnswerer answerer(defaults, clock, decimalSeparator, err, explain);
     return AnswerLines(in, out, err, kProgram,
                        [&](std::string_view line, std::uint64_t lineNumber, std::string& answer) {
                            return answerer.Answer(line, lineNumber, answer, kLinePadding);
-                       });
+                       },
+                       maxLineBytes);
 }

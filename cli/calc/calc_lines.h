@@ -9,6 +9,7 @@
 #include "byte_streams.h"
 #include "calc_request.h"
 #include "clock.h"
+#include "line_loop.h"
 
 // lohmira-calc --jsonl: one request per line, keys as the options without
 // dashes, the command line's options standing for keys a line leaves out.
@@ -47,7 +48,9 @@ private:
 std::string CalcOutputLine(std::string_view line, const IClock& clock, char decimalSeparator = ',',
                            std::uint64_t lineNumber = 1);
 
-// Reads `in` to its end and answers each non-blank line; returns 0, 1 when a
-// line was refused, or 2 when reading or writing failed.
+// Reads `in` to its end and answers each non-blank line; a line longer than
+// `maxLineBytes` gets an error line. Returns 0, 1 when a line was refused, or 2
+// when reading or writing failed or memory ran out for a line.
 int RunCalcLines(InputBytes& in, OutputBytes& out, std::ostream& err, const CalcOptionTexts& defaults,
-                 const IClock& clock, char decimalSeparator, bool explain = false);
+                 const IClock& clock, char decimalSeparator, bool explain = false,
+                 std::size_t maxLineBytes = kDefaultMaxLineBytes);

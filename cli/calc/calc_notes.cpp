@@ -1,5 +1,7 @@
 #include "calc_notes.h"
 
+#include <cstdio>
+
 #include "amount_text.h"
 #include "json_string.h"
 
@@ -63,6 +65,9 @@ std::string DescribeNote(const ReadingNote& note, OptionSpelling spelling) {
         return typed + " is negative; the wage less the allowances is taxed as 0 when below 0.";
     case ReadingNoteKind::FractionOfYear:
         return typed + " is not a whole number of years; it counts as " + value + ".";
+    case ReadingNoteKind::YearsHeldAtBound:
+        return typed + " is beyond the years of service the calculator counts, so it counts as " +
+               value + ".";
     case ReadingNoteKind::BirthPartNotANumber: {
         const char* partNames[] = {"day", "month", "year"};
         return typed + ": the " + partNames[note.birthPart % 3] + " " + Quoted(note.part) +
@@ -74,6 +79,15 @@ std::string DescribeNote(const ReadingNote& note, OptionSpelling spelling) {
         return typed + ": only day, month and year count; the rest is ignored.";
     case ReadingNoteKind::NoSuchDate:
         return typed + " is not a day of the calendar; its day and month count as they stand.";
+    case ReadingNoteKind::ShortBirthYear: {
+        const int year = static_cast<int>(note.value);
+        const std::string twoDigits = (year < 10 ? "0" : "") + std::to_string(year);
+        char fourDigits[8];
+        std::snprintf(fourDigits, sizeof fourDigits, "%04d", year);
+        return typed + ": the year " + Quoted(note.part) + " counts as the year " + fourDigits +
+               ", not 19" + twoDigits + " or 20" + twoDigits +
+               "; write the date with a four-digit year as" + kDateExample + ".";
+    }
     }
     return typed;
 }

@@ -44,6 +44,10 @@ constexpr CalcOption kOptions[] = {
      "(service_years, tax_class, ...); options given here stand for keys a line leaves out; "
      "writes one --json object per line",
      "", ""},
+    {"max_line_bytes", K::Setting, "BYTES",
+     "with --jsonl: the longest input line in bytes; a longer line gets an error line, and the "
+     "lines after it are still answered",
+     "67108864", ""},
 };
 
 }  // namespace

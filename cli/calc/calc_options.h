@@ -7,8 +7,9 @@
 // --jsonl line, the defaults and the help all read it.
 
 enum class CalcOptionKind {
-    Value,  // takes a value; also a key of a --jsonl line
-    Flag,   // chooses what is written; command line only
+    Value,    // takes a value; also a key of a --jsonl line
+    Setting,  // takes a value that sets how the tool runs; command line only
+    Flag,     // chooses what is written; command line only
 };
 
 struct CalcOption {

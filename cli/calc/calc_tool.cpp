@@ -13,6 +13,8 @@
 #include "calc_report.h"
 #include "calc_request.h"
 #include "exit_status.h"
+#include "line_loop.h"
+#include "tool_output.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ void WriteWarnings(std::ostream& err, const std::vector<std::string>& warnings,
 }
 
 // "--wage needs a value" for an option that takes a value but is given none:
-// "--wage=" or "--wage" last or followed by another option. Without this check
+// "--wage=", "--wage ''", or "--wage" last or followed by another option. Without this check
 // the parser would take the next option as the value, or report something else.
 std::optional<std::string> OptionWithoutValue(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -35,7 +37,9 @@ std::optional<std::string> OptionWithoutValue(const std::vector<std::string>& ar
         for (const CalcOption& option : CalcOptions()) {
             if (option.kind == CalcOptionKind::Flag) continue;
             const std::string spelled = SpellOption(std::string(option.name), OptionSpelling::CommandLine);
-            const bool empty = args[i] == spelled + "=";
+            // An empty value ("--wage ''", as an unset shell variable gives it) is no value either.
+            const bool empty = args[i] == spelled + "=" ||
+                               (args[i] == spelled && i + 1 < args.size() && args[i + 1].empty());
             const bool missing = args[i] == spelled && (i + 1 == args.size() || args[i + 1].starts_with("--"));
             if (empty || missing) return spelled + " needs a value";
         }
@@ -45,10 +49,7 @@ std::optional<std::string> OptionWithoutValue(const std::vector<std::string>& ar
 
 // Hands the whole output on; a failure to write is a failure of the run.
 int Emit(OutputBytes& out, std::ostream& err, std::string_view text, int status) {
-    std::string error;
-    if (out.Write(text, error) && out.Flush(error)) return status;
-    err << kProgram << ": cannot write the results: " << error << '\n';
-    return kExitFailure;
+    return EmitOutput(out, err, kProgram, text, status);
 }
 
 }  // namespace
@@ -94,7 +95,18 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
 
     CalcOptionTexts texts;
     for (const auto& [name, option] : options) {
-        if (option->count() > 0 && flags.count(name) == 0) texts[name] = given[name];
+        if (option->count() > 0 && FindCalcOption(name)->kind == CalcOptionKind::Value) {
+            texts[name] = given[name];
+        }
+    }
+    std::string boundError;
+    const std::optional<std::size_t> maxLineBytes = ReadMaxLineBytes(
+        options["max_line_bytes"]->count() > 0 ? given["max_line_bytes"]
+                                               : std::string(DefaultText("max_line_bytes")),
+        boundError);
+    if (!maxLineBytes) {
+        err << kProgram << ": " << boundError << "\nRun " << kProgram << " --help for the options.\n";
+        return kExitUsage;
     }
 
     CalcReading reading = ReadCalcOptions(texts, OptionSpelling::CommandLine, !jsonLines);
@@ -104,7 +116,7 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
     }
     if (jsonLines) {
         // The lines are read with the command line's options as defaults; they warn for themselves.
-        return RunCalcLines(in, out, err, texts, clock, decimalSeparator, explain);
+        return RunCalcLines(in, out, err, texts, clock, decimalSeparator, explain, *maxLineBytes);
     }
     const SeveranceReading read = ReadRequest(*reading.request, clock);
     for (const ReadingNote& note : read.notes) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include <simdjson.h>
 
@@ -33,8 +34,7 @@ std::string_view Reason(simdjson::error_code code) {
         case simdjson::F_ATOM_ERROR:
         case simdjson::N_ATOM_ERROR: return "a word other than true, false or null";
         case simdjson::TRAILING_CONTENT: return "text follows the object";
-        case simdjson::CAPACITY:
-        case simdjson::MEMALLOC: return "the line is too long to read";
+        case simdjson::CAPACITY: return "the line is too long to read";
         default: return simdjson::error_message(code);
     }
 }
@@ -245,6 +245,8 @@ bool JsonLineReader::Read(std::string_view line, std::size_t readableAfter, std:
     od::document doc;
     if (const auto code = m_parser->parser.iterate(line.data(), line.size(), line.size() + simdjson::SIMDJSON_PADDING)
                               .get(doc)) {
+        // The parser could not get the memory for the line: the same as any allocation that fails.
+        if (code == simdjson::MEMALLOC) throw std::bad_alloc();
         error = std::string("not valid JSON: ") + std::string(Reason(code));
         return false;
     }

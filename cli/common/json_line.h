@@ -46,7 +46,8 @@ public:
     // Reads the fields of the object on `line`, in the order written. On a
     // refusal returns false and `error` says what is wrong and where.
     // `readableAfter` says how many bytes after the line may be read (the line
-    // loop keeps kLinePadding); with fewer the line is copied first.
+    // loop keeps kLinePadding); with fewer the line is copied first. Throws
+    // std::bad_alloc when the memory for the line cannot be had.
     bool Read(std::string_view line, std::size_t readableAfter, std::string& error);
 
     const std::vector<JsonField>& Fields() const { return m_fields; }

@@ -35,10 +35,11 @@ std::string EngineOutputLine(std::string_view line, std::uint64_t lineNumber) {
     return out;
 }
 
-int RunEngineBatch(InputBytes& in, OutputBytes& out, std::ostream& diagnostics) {
+int RunEngineBatch(InputBytes& in, OutputBytes& out, std::ostream& diagnostics, std::size_t maxLineBytes) {
     EngineLineAnswerer answerer;
     return AnswerLines(in, out, diagnostics, "lohmira-engine",
                        [&](std::string_view line, std::uint64_t lineNumber, std::string& answer) {
                            return answerer.Answer(line, lineNumber, answer, kLinePadding);
-                       });
+                       },
+                       maxLineBytes);
 }

@@ -8,6 +8,7 @@
 
 #include "byte_streams.h"
 #include "exit_status.h"
+#include "line_loop.h"
 
 // lohmira-engine's batch run: JSON lines of engine inputs in, one result or error
 // line out per non-blank input line, in input order.
@@ -36,5 +37,6 @@ std::string EngineOutputLine(std::string_view line, std::uint64_t lineNumber = 1
 // Reads `in` to its end, writes the output lines to `out` (in large pieces,
 // flushed before waiting for more input) and returns kExitAllComputed,
 // kExitLineErrors or kExitFailure. A failure to read or write is reported on
-// `diagnostics`.
-int RunEngineBatch(InputBytes& in, OutputBytes& out, std::ostream& diagnostics);
+// `diagnostics`. A line longer than `maxLineBytes` gets an error line.
+int RunEngineBatch(InputBytes& in, OutputBytes& out, std::ostream& diagnostics,
+                   std::size_t maxLineBytes = kDefaultMaxLineBytes);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine_input_fields.h"
+#include "line_loop.h"
 
 namespace {
 
@@ -55,6 +56,11 @@ std::string EngineToolDescription() {
            "object per line on standard input, one JSON object per line on standard output.";
 }
 
+std::string EngineMaxLineBytesHelp() {
+    return "the longest input line in bytes; a longer line gets an error line (default: " +
+           std::to_string(kDefaultMaxLineBytes) + ", 64 MiB)";
+}
+
 std::string EngineToolHelpFooter() {
     std::string text;
     text += "Input: one JSON object per line with these fields. Year, LZZ and STKL are required;\n"
@@ -77,13 +83,14 @@ std::string EngineToolHelpFooter() {
             "SOLZV, STS and STV are 0.\n\n";
     text += "Errors: a line that is not a JSON object, that lacks Year, LZZ or STKL, that has a\n"
             "field outside its values, of the wrong type, unknown or given twice, that holds a\n"
-            "NUL byte or values nested more than 64 deep gets in its place\n"
-            "{\"line\": N, \"error\": \"...\"}, N counting input lines from 1, blank lines\n"
-            "included. The other lines are computed. Blank lines give no output. The output\n"
-            "is written in large pieces, and whatever is computed is written before the tool\n"
-            "waits for more input.\n\n";
+            "NUL byte or values nested more than 64 deep, or that is longer than\n"
+            "--max-line-bytes, gets in its place {\"line\": N, \"error\": \"...\"}, N counting input\n"
+            "lines from 1, blank lines included. The other lines are computed. Blank lines give\n"
+            "no output. The output is written in large pieces, and whatever is computed is\n"
+            "written before the tool waits for more input.\n\n";
     text += "Exit status: 0 when every line was computed, 1 when at least one line was refused,\n"
-            "2 for a bad command line or when reading or writing failed.\n\n";
+            "2 for a bad command line, when reading or writing failed, or when a line was too\n"
+            "large for the available memory (the answers before it are written).\n\n";
     text += "Example: a monthly wage of 3,000.00 euro in 2006, tax class I, church member;\n"
             "then a line with a tax class that does not exist.\n"
             "  $ printf '%s\\n' \\\n";

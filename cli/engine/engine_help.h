@@ -9,6 +9,9 @@
 // One paragraph: what the tool does.
 std::string EngineToolDescription();
 
+// The help of --max-line-bytes, for the option list.
+std::string EngineMaxLineBytesHelp();
+
 // Everything after the option list: input fields, output, errors, exit status, example.
 std::string EngineToolHelpFooter();
 

@@ -1,21 +1,13 @@
 // lohmira-engine: the wage-tax engine as a batch tool, JSON lines in and out.
 #include <iostream>
+#include <string>
+#include <vector>
 
-#include <CLI/CLI.hpp>
-
-#include "engine_batch.h"
-#include "engine_help.h"
+#include "engine_tool.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{EngineToolDescription(), "lohmira-engine"};
-    app.footer(EngineToolHelpFooter());
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        // --help ends here with status 0; a bad option gets its message and status 2.
-        return app.exit(error) == 0 ? kExitAllComputed : kExitFailure;
-    }
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     FileDescriptorInput in(0);
     FileDescriptorOutput out(1);
-    return RunEngineBatch(in, out, std::cerr);
+    return RunEngineTool(args, in, out, std::cerr);
 }

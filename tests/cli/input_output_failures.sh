@@ -1,6 +1,7 @@
 #!/bin/sh
-# The built tools when their output cannot be written or their input cannot be
-# read: a message on standard error and exit status 2, never a silent success.
+# The built tools when their output cannot be written, their input cannot be
+# read or memory runs out: a message on standard error and exit status 2, never
+# a silent success or an abort.
 # Usage: input_output_failures.sh <lohmira-engine> <lohmira-calc>
 engine=$1
 calc=$2
@@ -30,10 +31,45 @@ if [ -w /dev/full ]; then
     done
     expect "calc --jsonl to a full disk" "cannot write the results" \
         sh -c "echo '{\"birth\": \"1.1.1950\"}' | '$calc' --jsonl >/dev/full"
+    expect "engine --help to a full disk" "cannot write the results" sh -c "'$engine' --help >/dev/full"
+    expect "calc --help to a full disk" "cannot write the results" sh -c "'$calc' --help >/dev/full"
 fi
+expect "engine --help with standard output closed" "cannot write the results" sh -c "'$engine' --help >&-"
 expect "engine with standard output closed" "cannot write the results" sh -c "echo '$line' | '$engine' >&-"
 expect "calc with standard output closed" "cannot write the results" sh -c "'$calc' $calc_args >&-"
 expect "engine with standard input closed" "cannot read the input" sh -c "'$engine' <&-"
 expect "calc --jsonl with standard input closed" "cannot read the input" sh -c "'$calc' --jsonl <&-"
+
+# A line that does not fit into the memory the tool may use (its bound raised
+# far beyond it): the answer before it stays, and the tool says why it stops.
+# Builds whose sanitizers reserve more address space than the limit cannot
+# start under it at all; they skip this part.
+limit=60000000
+if command -v prlimit >/dev/null 2>&1 &&
+    echo "$line" | prlimit --as=$limit "$engine" >/dev/null 2>&1 &&
+    echo '{"birth": "1.1.1950"}' | prlimit --as=$limit "$calc" --jsonl >/dev/null 2>&1; then
+    huge_line() { echo "$1"; head -c 50000000 /dev/zero; echo; echo "$1"; }
+    errfile=$(mktemp)
+    for tool in engine calc; do
+        if [ $tool = engine ]; then
+            out=$(huge_line "$line" | prlimit --as=$limit "$engine" --max-line-bytes 1000000000 2>"$errfile")
+        else
+            out=$(huge_line '{"birth": "1.1.1950"}' |
+                prlimit --as=$limit "$calc" --jsonl --max-line-bytes 1000000000 2>"$errfile")
+        fi
+        status=$?
+        err=$(cat "$errfile")
+        [ "$status" -eq 2 ] || { echo "FAIL: $tool out of memory: exit status $status, not 2" >&2; failures=$((failures + 1)); }
+        case $err in
+            *"line 2 is too large for the available memory"*) ;;
+            *) echo "FAIL: $tool out of memory: standard error says: $err" >&2; failures=$((failures + 1)) ;;
+        esac
+        [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] && [ -n "$out" ] ||
+            { echo "FAIL: $tool out of memory: the first answer is not kept alone: $out" >&2; failures=$((failures + 1)); }
+    done
+    rm -f "$errfile"
+else
+    echo "skipped: the tools cannot start in $limit bytes of address space (sanitizers?)"
+fi
 
 [ "$failures" -eq 0 ]

@@ -197,6 +197,11 @@ TEST_P(ReadingNotes, SayWhatWasNotReadWholly) {
     if (c.entry == SeveranceEntry::ServiceYears && !reading.notes.empty()) {
         EXPECT_EQ(reading.notes.front().value, reading.input->serviceYears);
     }
+    for (const ReadingNote& note : reading.notes) {
+        if (note.kind == ReadingNoteKind::ShortBirthYear) {
+            EXPECT_EQ(note.value, reading.input->birthYear);
+        }
+    }
 }
 
 using K = ReadingNoteKind;
@@ -220,6 +225,16 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"WholeYears", E::ServiceYears, "20", {}},
         NoteCase{"FractionOfYear", E::ServiceYears, "14,5", {K::FractionOfYear}},
         NoteCase{"YearsInWords", E::ServiceYears, "zwanzig", {K::NoNumber}},
+        NoteCase{"YearsBeyondInt", E::ServiceYears, "99999999999", {K::YearsHeldAtBound}},
+        NoteCase{"YearsBelowInt", E::ServiceYears, "-99999999999", {K::YearsHeldAtBound}},
+        NoteCase{"YearsBeyondTheLargestAmount", E::ServiceYears, "1e20", {K::YearsHeldAtBound}},
+        NoteCase{"YearsAtTheEndOfInt", E::ServiceYears, "2147483647", {}},
+        NoteCase{"YearsCutToLength", E::ServiceYears, std::string(200, '9'), {K::CutToLength}},
+        NoteCase{"TwoDigitBirthYear", E::BirthDate, "01.01.60", {K::ShortBirthYear}},
+        NoteCase{"OneDigitBirthYear", E::BirthDate, "1.1. 5 ", {K::ShortBirthYear}},
+        NoteCase{"ThreeDigitBirthYear", E::BirthDate, "1.1.960", {}},
+        NoteCase{"BirthYear0060", E::BirthDate, "1.1.0060", {}},
+        NoteCase{"ShortYearNotANumber", E::BirthDate, "1.1.6x", {K::BirthPartNotANumber}},
         NoteCase{"BirthPartNotANumber", E::BirthDate, "xx.05.1950", {K::BirthPartNotANumber}},
         NoteCase{"TwoPartsNotNumbers", E::BirthDate, "1a.2b.1950",
                  {K::BirthPartNotANumber, K::BirthPartNotANumber}},

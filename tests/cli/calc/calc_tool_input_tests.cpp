@@ -34,9 +34,10 @@ TEST(CalcToolInput, AnOptionWithoutItsValueIsNamed) {
         {"--wage=", "--json", "--birth", "1.1.1950"},
         {"--birth", "1.1.1950", "--wage", "--severance", "5"},
         {"--birth", "1.1.1950", "--wage"},
+        {"--birth", "1.1.1950", "--wage", ""},  // an unset shell variable
     };
     for (const auto& args : commandLines) {
-        SCOPED_TRACE(args[0] + " " + args[1] + " " + args[2]);
+        SCOPED_TRACE(::testing::PrintToString(args));
         const ToolRun run = RunTool(args);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
@@ -52,6 +53,34 @@ TEST(CalcToolInput, JsonLineErrorsNameTheInputLine) {
     EXPECT_EQ(run.out, R"({"line": 7, "error": "not valid JSON at column 22: a value, comma, colon or bracket is )"
                        R"(missing or out of place"})"
                        "\n");
+}
+
+// A line beyond --max-line-bytes is refused like any bad line; a bound that is
+// no number of bytes is a wrong command line, and no line can set it.
+TEST(CalcToolInput, LineBeyondMaxLineBytesIsAnErrorLine) {
+    const std::string shortLine = R"({"birth": "1.1.1950"})";
+    const std::string longLine = R"({"birth": "1.1.1950", "wage": 45000})";
+    const std::string input = shortLine + "\n" + longLine + "\n" + shortLine + "\n";
+    const ToolRun bounded = RunTool({"--jsonl", "--max-line-bytes", std::to_string(shortLine.size())}, input);
+    EXPECT_EQ(bounded.status, 1);
+    std::vector<std::string> lines;
+    std::istringstream stream(bounded.out);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u) << bounded.out;
+    EXPECT_EQ(lines[1], R"({"line": 2, "error": "the line is longer than 21 bytes, the most one line may hold; )"
+                        R"(--max-line-bytes raises that bound"})");
+    EXPECT_EQ(lines[0], lines[2]);
+    EXPECT_EQ(RunTool({"--jsonl"}, input).status, 0);
+
+    for (const char* bound : {"0", "64M", ""}) {
+        const ToolRun bad = RunTool({"--jsonl", "--max-line-bytes", bound}, input);
+        EXPECT_EQ(bad.status, 2) << bound;
+        EXPECT_EQ(bad.out, "") << bound;
+        EXPECT_NE(bad.err.find("--max-line-bytes"), std::string::npos) << bad.err;
+    }
+    const ToolRun asKey = RunTool({"--jsonl"}, R"({"birth": "1.1.1950", "max_line_bytes": 5})" "\n");
+    EXPECT_EQ(asKey.status, 1);
+    EXPECT_NE(asKey.out.find(R"(unknown option \"max_line_bytes\")"), std::string::npos) << asKey.out;
 }
 
 // A pasted megabyte comes back shortened, in the error line and in the warnings.

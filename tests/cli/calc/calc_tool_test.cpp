@@ -15,6 +15,7 @@
 #include "calc_report.h"
 #include "calc_request.h"
 #include "calc_tool.h"
+#include "line_loop.h"
 #include "rounding.h"
 #include "severance_calc.h"
 #include "terminal_text.h"
@@ -241,7 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UsageCase{"NoBirthDate", {"--wage", "1"}, "--birth is needed"},
         UsageCase{"ShortBirthDate", {"--birth", "1..1960"}, "TT.MM.JJJJ"},
-        UsageCase{"EmptyBirthDate", {"--birth", ""}, "TT.MM.JJJJ"},
+        UsageCase{"EmptyBirthDate", {"--birth", ""}, "--birth needs a value"},
+        UsageCase{"EmptyAllowances", {"--birth", "1.1.1960", "--allowances", ""},
+                  "--allowances needs a value"},
         UsageCase{"YearOutsideTheList",
                   {"--birth", "1.1.1960", "--year", "2007"},
                   "2002, 2003, 2004, 2005 or 2006"},
@@ -299,7 +302,6 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"PlainNumber", {"--wage", "45000"}, ""},
         WarningCase{"DecimalComma", {"--wage", "45000,50"}, ""},
         WarningCase{"BlanksAround", {"--wage", " 45000.5 "}, ""},
-        WarningCase{"EmptyAllowances", {"--allowances", ""}, ""},
         WarningCase{"HalfYear", {"--service-years", "14.5"}, "not a whole number of years; it counts as 15"},
         WarningCase{"NoSuchDate", {"--birth", "31.02.1960"}, "not a day of the calendar"},
         WarningCase{"NegativeSeverance", {"--severance", "-5"}, "bears no tax"},
@@ -310,7 +312,16 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"TrailingWord", {"--severance", "12abc"}, "only \"12\" counts"},
         WarningCase{"NoNumber", {"--service-years", "zwanzig"}, "does not begin with a number"},
         WarningCase{"Huge", {"--allowances", "1e400"}, "largest amount"},
-        WarningCase{"BirthDayNotANumber", {"--birth", "xx.1.1960"}, "the day \"xx\""}),
+        WarningCase{"BirthDayNotANumber", {"--birth", "xx.1.1960"}, "the day \"xx\""},
+        WarningCase{"TwoDigitBirthYear",
+                    {"--birth", "01.01.60"},
+                    "the year \"60\" counts as the year 0060, not 1960 or 2060"},
+        WarningCase{"YearsBeyondInt",
+                    {"--service-years", "99999999999"},
+                    "so it counts as 2147483647."},
+        WarningCase{"YearsBeyondTheLargestAmount",
+                    {"--service-years", "-1e20"},
+                    "so it counts as -2147483648."}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CalcTool, CompareShowsWhatTheOneFifthRuleSaves) {
@@ -442,6 +453,8 @@ TEST(CalcTool, HelpNamesEveryOptionWithin80Columns) {
         }
     }
     for (const std::string& line : Lines(run.out)) EXPECT_LE(DisplayWidth(line), 80u) << line;
+    // Both tools read lines up to the same length unless told otherwise.
+    EXPECT_EQ(DefaultText("max_line_bytes"), std::to_string(kDefaultMaxLineBytes));
 }
 
 TEST(CalcTool, HelpExampleGivesWhatTheHelpShows) {

@@ -2,7 +2,9 @@
 // go out, and what happens when reading or writing fails.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -75,11 +77,17 @@ struct LoopRun {
     std::vector<std::string> writtenBeforeRead;
 };
 
-LoopRun RunLoop(std::vector<std::string> pieces, RecordingOutput output = {}) {
+LoopRun RunLoop(std::vector<std::string> pieces, RecordingOutput output = {},
+                std::size_t maxLineBytes = kDefaultMaxLineBytes, const LineHandler& answer = Echo) {
     PiecewiseInput input(std::move(pieces), output.written);
     std::ostringstream diagnostics;
-    const int status = AnswerLines(input, output, diagnostics, "tool", Echo);
+    const int status = AnswerLines(input, output, diagnostics, "tool", answer, maxLineBytes);
     return {status, output.written, diagnostics.str(), input.writtenBeforeRead};
+}
+
+std::string TooLong(int lineNumber, std::size_t bound) {
+    return "{\"line\": " + std::to_string(lineNumber) + ", \"error\": \"the line is longer than " +
+           std::to_string(bound) + " bytes, the most one line may hold; --max-line-bytes raises that bound\"}\n";
 }
 
 TEST(LineLoop, SplitsLinesAcrossPiecesAndSkipsBlankOnes) {
@@ -122,6 +130,84 @@ TEST(LineLoop, WriteFailureEndsWithStatusTwo) {
     const LoopRun run = RunLoop({"a\n"}, full);
     EXPECT_EQ(run.diagnostics, "tool: cannot write the results: No space left on device\n");
     EXPECT_EQ(run.status, kExitFailure);
+}
+
+struct BoundCase {
+    std::string name;
+    std::vector<std::string> pieces;
+    std::size_t bound;
+    std::string out;  // "#N" stands for the too-long error line of line N
+    int status;
+};
+
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+
+class LineLoopBound : public ::testing::TestWithParam<BoundCase> {};
+
+// A line beyond the bound is answered with an error line and dropped; the lines
+// around it are answered as ever, and the line count goes on.
+TEST_P(LineLoopBound, TooLongLineIsAnErrorLineAndTheRestIsAnswered) {
+    const BoundCase& c = GetParam();
+    std::string expected = c.out;
+    for (std::size_t at; (at = expected.find('#')) != std::string::npos;) {
+        const int lineNumber = expected[at + 1] - '0';
+        expected.replace(at, 2, TooLong(lineNumber, c.bound));
+    }
+    const LoopRun run = RunLoop(c.pieces, {}, c.bound);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.diagnostics, "");
+}
+
+const std::string kLong(300000, 'x');  // longer than the reader's first buffer
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineLoopBound,
+    ::testing::Values(
+        BoundCase{"AtTheBound", {"abcde\nf\n"}, 5, "1:abcde\n2:f\n", kExitAllComputed},
+        BoundCase{"OneBeyond", {"abcde\nabcdef\ng\n"}, 5, "1:abcde\n#2" "3:g\n", kExitLineErrors},
+        BoundCase{"CarriageReturnCounts", {"abcde\r\n"}, 5, "#1", kExitLineErrors},
+        BoundCase{"AcrossPieces", {"a\nbc", "def", "gh\ni\n"}, 5, "1:a\n#2" "3:i\n", kExitLineErrors},
+        BoundCase{"LastLineWithoutEnd", {"a\n", "bcdefgh"}, 5, "1:a\n#2", kExitLineErrors},
+        BoundCase{"BlankButTooLong", {"a\n" + std::string(9, ' ') + "\nb\n"}, 5, "1:a\n#2" "3:b\n",
+                  kExitLineErrors},
+        BoundCase{"TwoInARow", {"aaaaaa\nbbbbbb\nc"}, 5, "#1" "#2" "3:c\n", kExitLineErrors},
+        BoundCase{"BeyondTheBuffer", {"a\n" + kLong, kLong, "\nb\n"}, 100000, "1:a\n#2" "3:b\n",
+                  kExitLineErrors},
+        BoundCase{"LongLineWithinTheBound", {"a\n" + kLong + "\nb\n"}, 300000,
+                  "1:a\n2:" + kLong + "\n3:b\n", kExitAllComputed}),
+    [](const auto& info) { return info.param.name; });
+
+// An answer that runs out of memory: the answers before it are kept, the line
+// is named, and nothing after it is read.
+TEST(LineLoop, OutOfMemoryKeepsEarlierAnswersAndEndsWithStatusTwo) {
+    const auto starved = [](std::string_view line, std::uint64_t lineNumber, std::string& out) {
+        out += "begun ";  // a half-written answer must not reach the output
+        if (line == "huge") throw std::bad_alloc();
+        out.resize(out.size() - 6);
+        return Echo(line, lineNumber, out);
+    };
+    const LoopRun run = RunLoop({"a\n", "\nb\nhuge\nc\n"}, {}, kDefaultMaxLineBytes, starved);
+    EXPECT_EQ(run.out, "1:a\n3:b\n");
+    EXPECT_EQ(run.diagnostics,
+              "tool: line 4 is too large for the available memory; the lines before it are answered\n");
+    EXPECT_EQ(run.status, kExitFailure);
+}
+
+TEST(LineLoop, MaxLineBytesIsAWholeNumberOfBytes) {
+    const std::pair<std::string, std::size_t> good[] = {
+        {"1", 1}, {"67108864", std::size_t{64} << 20}, {"1099511627776", kLargestMaxLineBytes}};
+    for (const auto& [text, bytes] : good) {
+        std::string error;
+        EXPECT_EQ(ReadMaxLineBytes(text, error), bytes) << text;
+        EXPECT_EQ(error, "");
+    }
+    for (const char* text : {"0", "-1", "", " 5", "5 ", "5x", "1e6", "0x10", "1099511627777",
+                             "99999999999999999999999"}) {
+        std::string error;
+        EXPECT_FALSE(ReadMaxLineBytes(text, error)) << text;
+        EXPECT_NE(error.find("--max-line-bytes must be a whole number of bytes"), std::string::npos) << error;
+    }
 }
 
 }  // namespace
