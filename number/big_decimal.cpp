@@ -72,6 +72,24 @@ int CountTrailingZeros(Magnitude value) {
     return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<std::uint64_t>(value >> 64));
 }
 
+// value / divisor for a divisor within 64 bits. On x86-64 two hardware
+// divisions of 128 by 64 bits do it; the compiler's 128-bit division is a
+// library call several times slower.
+Magnitude DivideByNarrow(Magnitude value, std::uint64_t divisor, std::uint64_t& remainder) {
+#if defined(__x86_64__)
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    const std::uint64_t highQuotient = high / divisor;
+    std::uint64_t lowQuotient;
+    __asm__("divq %[divisor]"
+            : "=a"(lowQuotient), "=d"(remainder)
+            : [divisor] "rm"(divisor), "a"(static_cast<std::uint64_t>(value)), "d"(high % divisor));
+    return static_cast<Magnitude>(highQuotient) << 64 | lowQuotient;
+#else
+    remainder = static_cast<std::uint64_t>(value % divisor);
+    return value / divisor;
+#endif
+}
+
 // An unsigned 256-bit integer, little-endian 64-bit limbs: wide enough for a
 // 128-bit magnitude times 10^38 and for the long division of divide(x, scale, mode).
 struct Wide {
@@ -162,8 +180,14 @@ bool Divide(const Wide& numerator, const Wide& denominator, Division& result) {
     if (numerator.FitsMagnitude() && denominator.FitsMagnitude()) {
         const Magnitude top = numerator.ToMagnitude();
         const Magnitude bottom = denominator.ToMagnitude();
-        result.quotient = top / bottom;
-        result.exact = top % bottom == 0;
+        if (bottom >> 64 == 0) {
+            std::uint64_t remainder;
+            result.quotient = DivideByNarrow(top, static_cast<std::uint64_t>(bottom), remainder);
+            result.exact = remainder == 0;
+        } else {
+            result.quotient = top / bottom;
+            result.exact = top % bottom == 0;
+        }
         return true;
     }
     // Shift-and-subtract long division: rare (quotients of values near 2^128).
@@ -414,13 +438,13 @@ BigDecimal BigDecimal::DivideWide(const BigDecimal& dividend, const BigDecimal& 
     return {Signed(division.quotient, negative, "divide"), scale};
 }
 
-BigDecimal BigDecimal::divide(const BigDecimal& divisor) const {
+BigDecimal BigDecimal::DivideExactWide(const BigDecimal& dividend, const BigDecimal& divisor) {
     if (divisor.m_unscaled == 0) throw DecimalArithmeticError("divide: division by zero");
-    const long long preferredScale = static_cast<long long>(m_scale) - divisor.m_scale;
-    if (m_unscaled == 0) return {0, CheckedScale(preferredScale, "divide")};
-    const Magnitude dividendMagnitude = MagnitudeOf(m_unscaled);
+    const long long preferredScale = static_cast<long long>(dividend.m_scale) - divisor.m_scale;
+    if (dividend.m_unscaled == 0) return {0, CheckedScale(preferredScale, "divide")};
+    const Magnitude dividendMagnitude = MagnitudeOf(dividend.m_unscaled);
     const Magnitude divisorMagnitude = MagnitudeOf(divisor.m_unscaled);
-    const bool negative = (m_unscaled < 0) != (divisor.m_unscaled < 0);
+    const bool negative = (dividend.m_unscaled < 0) != (divisor.m_unscaled < 0);
     Magnitude digits = 0;
     int extraScale = 0;
     ExactQuotient outcome = ExactQuotient::TooLarge;
@@ -434,7 +458,7 @@ BigDecimal BigDecimal::divide(const BigDecimal& divisor) const {
     if (outcome == ExactQuotient::TooLarge)
         outcome = DivideExactly<Magnitude>(dividendMagnitude, divisorMagnitude, digits, extraScale);
     if (outcome == ExactQuotient::NotTerminating)
-        throw DecimalArithmeticError("divide: the quotient " + toPlainString() + " / " + divisor.toPlainString() +
+        throw DecimalArithmeticError("divide: the quotient " + dividend.toPlainString() + " / " + divisor.toPlainString() +
                                      " has no terminating decimal expansion");
     if (outcome == ExactQuotient::TooLarge) ThrowOverflow("divide");
     return {Signed(digits, negative, "divide"), CheckedScale(preferredScale + extraScale, "divide")};
@@ -452,7 +476,11 @@ BigDecimal BigDecimal::RescaleWide(const BigDecimal& value, int scale, Cut cut) 
     const Magnitude magnitude = MagnitudeOf(value.m_unscaled);
     Magnitude quotient = 0;
     bool exact = magnitude == 0;
-    if (digits <= kMaxPowerOfTen) {
+    if (digits <= 19) {
+        std::uint64_t remainder;
+        quotient = DivideByNarrow(magnitude, kPowersOfTen64[digits], remainder);
+        exact = remainder == 0;
+    } else if (digits <= kMaxPowerOfTen) {
         quotient = magnitude / kPowersOfTen.values[digits];
         exact = magnitude % kPowersOfTen.values[digits] == 0;
     }

@@ -118,6 +118,7 @@ private:
     static BigDecimal MultiplyWide(const BigDecimal& left, const BigDecimal& right);
     static BigDecimal DivideWide(const BigDecimal& dividend, const BigDecimal& divisor, int scale,
                                  RoundingMode mode);
+    static BigDecimal DivideExactWide(const BigDecimal& dividend, const BigDecimal& divisor);
     static BigDecimal RescaleWide(const BigDecimal& value, int scale, Cut cut);
     static int CompareWide(const BigDecimal& left, const BigDecimal& right);
     static std::int64_t LongValueWide(const BigDecimal& value);
@@ -158,6 +159,18 @@ inline constexpr std::int64_t kPowersOfTen[kMaxFastDigits + 1] = {
     10000000000000000LL,
     100000000000000000LL,
     1000000000000000000LL};
+
+// 5^0 to 5^27, the powers of five within 64 bits.
+inline constexpr int kMaxFivesInt64 = 27;
+struct PowersOfFive {
+    std::int64_t values[kMaxFivesInt64 + 1];
+    constexpr PowersOfFive() : values{} {
+        values[0] = 1;
+        for (int k = 1; k <= kMaxFivesInt64; ++k) values[k] = values[k - 1] * 5;
+    }
+    constexpr std::int64_t operator[](int k) const { return values[k]; }
+};
+inline constexpr PowersOfFive kPowersOfFive;
 
 // Within (-2^63, 2^63): 64-bit division of such values cannot trap.
 constexpr bool FitsInt64(BigDecimal::Unscaled value) noexcept {
@@ -240,17 +253,55 @@ inline BigDecimal BigDecimal::divide(const BigDecimal& divisor, int scale, Round
     // quotient = dividend × 10^shift / divisor, in units of 10^-scale
     const int shift = scale + divisor.m_scale - m_scale;
     if (FitsInt64(m_unscaled) && FitsInt64(divisor.m_unscaled) && divisor.m_unscaled != 0 &&
-        shift >= 0 && shift <= kMaxFastDigits && IsValidScale(scale)) {
-        const Unscaled numerator = Unscaled{static_cast<std::int64_t>(m_unscaled)} * kPowersOfTen[shift];
-        if (FitsInt64(numerator)) {
+        shift >= -kMaxFastDigits && shift <= kMaxFastDigits && IsValidScale(scale)) {
+        Unscaled numerator = static_cast<std::int64_t>(m_unscaled);
+        Unscaled denominator = static_cast<std::int64_t>(divisor.m_unscaled);
+        if (shift >= 0)
+            numerator *= kPowersOfTen[shift];
+        else
+            denominator *= kPowersOfTen[-shift];
+        if (FitsInt64(numerator) && FitsInt64(denominator)) {
             const auto top = static_cast<std::int64_t>(numerator);
-            const auto bottom = static_cast<std::int64_t>(divisor.m_unscaled);
+            const auto bottom = static_cast<std::int64_t>(denominator);
             std::int64_t quotient = top / bottom;
             if (mode == RoundingMode::Up && quotient * bottom != top) quotient += (top < 0) == (bottom < 0) ? 1 : -1;
             return {quotient, scale};
         }
     }
     return DivideWide(*this, divisor, scale, mode);
+}
+
+inline BigDecimal BigDecimal::divide(const BigDecimal& divisor) const {
+    using namespace big_decimal_detail;
+    // A divisor 2^twos × 5^fives (1, 2, 5, 100, 10000 ...): the quotient is the
+    // dividend × 10^decimals / divisor at `decimals` more decimals, an integer
+    // multiplication; then the trailing zeros down to the preferred scale go.
+    if (FitsInt64(m_unscaled) && FitsInt64(divisor.m_unscaled) && divisor.m_unscaled != 0) {
+        auto dividend = static_cast<std::int64_t>(m_unscaled);
+        auto bottom = static_cast<std::int64_t>(divisor.m_unscaled);
+        if (bottom < 0) {
+            bottom = -bottom;
+            dividend = -dividend;
+        }
+        const int twos = __builtin_ctzll(static_cast<std::uint64_t>(bottom));
+        const std::int64_t odd = bottom >> twos;
+        int fives = 0;
+        while (fives < kMaxFivesInt64 && kPowersOfFive[fives] < odd) ++fives;
+        const int preferredScale = m_scale - divisor.m_scale;
+        std::int64_t digits;
+        if (kPowersOfFive[fives] == odd && twos - fives <= kMaxFivesInt64 &&
+            !__builtin_mul_overflow(dividend,
+                                    twos >= fives ? kPowersOfFive[twos - fives] : std::int64_t{1} << (fives - twos),
+                                    &digits)) {
+            int scale = preferredScale + (twos >= fives ? twos : fives);
+            while (scale > preferredScale && digits % 10 == 0) {
+                digits /= 10;
+                --scale;
+            }
+            if (IsValidScale(scale)) return {digits, scale};
+        }
+    }
+    return DivideExactWide(*this, divisor);
 }
 
 inline BigDecimal BigDecimal::Rescale(int scale, Cut cut) const {
@@ -261,7 +312,7 @@ inline BigDecimal BigDecimal::Rescale(int scale, Cut cut) const {
         const auto value = static_cast<std::int64_t>(m_unscaled);
         if (digits < 0 && digits >= -kMaxFastDigits) return {Unscaled{value} * kPowersOfTen[-digits], scale};
         if (digits > 0 && digits <= kMaxFastDigits) {
-            std::int64_t quotient = DivideByPowerOfTen(value, digits);
+            std::int64_t quotient = value / kPowersOfTen[digits];
             if (quotient * kPowersOfTen[digits] != value) {
                 if (cut == Cut::Up) quotient += value < 0 ? -1 : 1;
                 if (cut == Cut::Unnecessary) ThrowInexactRescale(*this, scale);
