@@ -48,10 +48,13 @@ Unscaled Signed(Magnitude magnitude, bool negative, const char* operation) {
     return ToSigned(magnitude, negative);
 }
 
+[[noreturn]] void ThrowScaleOutOfRange(long long scale, const char* operation) {
+    throw DecimalOverflow(std::string(operation) + ": scale " + std::to_string(scale) + " is outside " +
+                          std::to_string(BigDecimal::kMinScale) + " to " + std::to_string(BigDecimal::kMaxScale));
+}
+
 int CheckedScale(long long scale, const char* operation) {
-    if (scale < BigDecimal::kMinScale || scale > BigDecimal::kMaxScale)
-        throw DecimalOverflow(std::string(operation) + ": scale " + std::to_string(scale) + " is outside " +
-                              std::to_string(BigDecimal::kMinScale) + " to " + std::to_string(BigDecimal::kMaxScale));
+    if (scale < BigDecimal::kMinScale || scale > BigDecimal::kMaxScale) ThrowScaleOutOfRange(scale, operation);
     return static_cast<int>(scale);
 }
 
@@ -364,8 +367,8 @@ BigDecimal BigDecimal::AddWide(const BigDecimal& left, const BigDecimal& right, 
     const int scale = std::max(left.m_scale, right.m_scale);
     Unscaled alignedLeft;
     Unscaled alignedRight;
-    if (ScaleUp(left.m_unscaled, scale - left.m_scale, alignedLeft) &&
-        ScaleUp(right.m_unscaled, scale - right.m_scale, alignedRight)) {
+    if (ScaleUp(left.unscaled(), scale - left.m_scale, alignedLeft) &&
+        ScaleUp(right.unscaled(), scale - right.m_scale, alignedRight)) {
         Unscaled result;
         const bool overflow = negateRight ? __builtin_sub_overflow(alignedLeft, alignedRight, &result)
                                           : __builtin_add_overflow(alignedLeft, alignedRight, &result);
@@ -377,15 +380,15 @@ BigDecimal BigDecimal::AddWide(const BigDecimal& left, const BigDecimal& right, 
     // 10^39 > 2^129 and the other at most 2^127.
     const int leftShift = scale - left.m_scale;
     const int rightShift = scale - right.m_scale;
-    if ((left.m_unscaled != 0 && leftShift > kMaxPowerOfTen) ||
-        (right.m_unscaled != 0 && rightShift > kMaxPowerOfTen))
+    if ((left.unscaled() != 0 && leftShift > kMaxPowerOfTen) ||
+        (right.unscaled() != 0 && rightShift > kMaxPowerOfTen))
         ThrowOverflow(operation);
-    Wide leftMagnitude = Wide::Of(MagnitudeOf(left.m_unscaled));
-    Wide rightMagnitude = Wide::Of(MagnitudeOf(right.m_unscaled));
+    Wide leftMagnitude = Wide::Of(MagnitudeOf(left.unscaled()));
+    Wide rightMagnitude = Wide::Of(MagnitudeOf(right.unscaled()));
     ScaleUp(leftMagnitude, leftShift);  // both below 2^254: cannot fail
     ScaleUp(rightMagnitude, rightShift);
-    const bool leftNegative = left.m_unscaled < 0;
-    const bool rightNegative = (right.m_unscaled < 0) != negateRight && right.m_unscaled != 0;
+    const bool leftNegative = left.unscaled() < 0;
+    const bool rightNegative = (right.unscaled() < 0) != negateRight && right.unscaled() != 0;
     bool negative;
     Wide sum;
     if (leftNegative == rightNegative) {
@@ -408,19 +411,19 @@ BigDecimal BigDecimal::AddWide(const BigDecimal& left, const BigDecimal& right, 
 BigDecimal BigDecimal::MultiplyWide(const BigDecimal& left, const BigDecimal& right) {
     const int scale = CheckedScale(static_cast<long long>(left.m_scale) + right.m_scale, "multiply");
     Unscaled product;
-    if (__builtin_mul_overflow(left.m_unscaled, right.m_unscaled, &product)) ThrowOverflow("multiply");
+    if (__builtin_mul_overflow(left.unscaled(), right.unscaled(), &product)) ThrowOverflow("multiply");
     return {product, scale};
 }
 
 BigDecimal BigDecimal::DivideWide(const BigDecimal& dividend, const BigDecimal& divisor, int scale,
                                   RoundingMode mode) {
-    if (divisor.m_unscaled == 0) throw DecimalArithmeticError("divide: division by zero");
+    if (divisor.unscaled() == 0) throw DecimalArithmeticError("divide: division by zero");
     CheckedScale(scale, "divide");
-    if (dividend.m_unscaled == 0) return {0, scale};
+    if (dividend.unscaled() == 0) return {0, scale};
     // quotient = dividend × 10^shift / divisor in units of 10^-scale
     const long long shift = static_cast<long long>(scale) + divisor.m_scale - dividend.m_scale;
-    Wide numerator = Wide::Of(MagnitudeOf(dividend.m_unscaled));
-    Wide denominator = Wide::Of(MagnitudeOf(divisor.m_unscaled));
+    Wide numerator = Wide::Of(MagnitudeOf(dividend.unscaled()));
+    Wide denominator = Wide::Of(MagnitudeOf(divisor.unscaled()));
     Division division;
     // A numerator beyond 256 bits over a divisor below 2^128 leaves a quotient beyond 128 bits.
     if (shift > 0 && !ScaleUp(numerator, shift)) ThrowOverflow("divide");
@@ -430,7 +433,7 @@ BigDecimal BigDecimal::DivideWide(const BigDecimal& dividend, const BigDecimal& 
     } else if (!Divide(numerator, denominator, division)) {
         ThrowOverflow("divide");
     }
-    const bool negative = (dividend.m_unscaled < 0) != (divisor.m_unscaled < 0);
+    const bool negative = (dividend.unscaled() < 0) != (divisor.unscaled() < 0);
     if (!division.exact && mode == RoundingMode::Up) {
         if (division.quotient >= kNegativeLimit) ThrowOverflow("divide");
         ++division.quotient;
@@ -439,12 +442,12 @@ BigDecimal BigDecimal::DivideWide(const BigDecimal& dividend, const BigDecimal& 
 }
 
 BigDecimal BigDecimal::DivideExactWide(const BigDecimal& dividend, const BigDecimal& divisor) {
-    if (divisor.m_unscaled == 0) throw DecimalArithmeticError("divide: division by zero");
+    if (divisor.unscaled() == 0) throw DecimalArithmeticError("divide: division by zero");
     const long long preferredScale = static_cast<long long>(dividend.m_scale) - divisor.m_scale;
-    if (dividend.m_unscaled == 0) return {0, CheckedScale(preferredScale, "divide")};
-    const Magnitude dividendMagnitude = MagnitudeOf(dividend.m_unscaled);
-    const Magnitude divisorMagnitude = MagnitudeOf(divisor.m_unscaled);
-    const bool negative = (dividend.m_unscaled < 0) != (divisor.m_unscaled < 0);
+    if (dividend.unscaled() == 0) return {0, CheckedScale(preferredScale, "divide")};
+    const Magnitude dividendMagnitude = MagnitudeOf(dividend.unscaled());
+    const Magnitude divisorMagnitude = MagnitudeOf(divisor.unscaled());
+    const bool negative = (dividend.unscaled() < 0) != (divisor.unscaled() < 0);
     Magnitude digits = 0;
     int extraScale = 0;
     ExactQuotient outcome = ExactQuotient::TooLarge;
@@ -468,12 +471,12 @@ BigDecimal BigDecimal::RescaleWide(const BigDecimal& value, int scale, Cut cut) 
     CheckedScale(scale, "setScale");
     if (scale >= value.m_scale) {
         Unscaled result;
-        if (!ScaleUp(value.m_unscaled, static_cast<long long>(scale) - value.m_scale, result))
+        if (!ScaleUp(value.unscaled(), static_cast<long long>(scale) - value.m_scale, result))
             ThrowOverflow("setScale");
         return {result, scale};
     }
     const int digits = value.m_scale - scale;
-    const Magnitude magnitude = MagnitudeOf(value.m_unscaled);
+    const Magnitude magnitude = MagnitudeOf(value.unscaled());
     Magnitude quotient = 0;
     bool exact = magnitude == 0;
     if (digits <= 19) {
@@ -488,7 +491,7 @@ BigDecimal BigDecimal::RescaleWide(const BigDecimal& value, int scale, Cut cut) 
         if (cut == Cut::Unnecessary) ThrowInexactRescale(value, scale);
         if (cut == Cut::Up) ++quotient;  // at most 2^127 / 10 + 1
     }
-    return {ToSigned(quotient, value.m_unscaled < 0), scale};
+    return {ToSigned(quotient, value.unscaled() < 0), scale};
 }
 
 void BigDecimal::ThrowInexactRescale(const BigDecimal& value, int scale) {
@@ -501,17 +504,17 @@ int BigDecimal::CompareWide(const BigDecimal& left, const BigDecimal& right) {
     // bits is larger in magnitude than any unscaled value, so its sign decides.
     if (left.m_scale < right.m_scale) return -CompareWide(right, left);
     Unscaled aligned;
-    if (!ScaleUp(right.m_unscaled, static_cast<long long>(left.m_scale) - right.m_scale, aligned))
+    if (!ScaleUp(right.unscaled(), static_cast<long long>(left.m_scale) - right.m_scale, aligned))
         return -right.signum();
-    return (left.m_unscaled > aligned) - (left.m_unscaled < aligned);
+    return (left.unscaled() > aligned) - (left.unscaled() < aligned);
 }
 
 std::int64_t BigDecimal::LongValueWide(const BigDecimal& value) {
     Unscaled whole = 0;
     if (value.m_scale <= 0) {
-        if (!ScaleUp(value.m_unscaled, -static_cast<long long>(value.m_scale), whole)) ThrowOverflow("longValue");
+        if (!ScaleUp(value.unscaled(), -static_cast<long long>(value.m_scale), whole)) ThrowOverflow("longValue");
     } else if (value.m_scale <= kMaxPowerOfTen) {
-        whole = value.m_unscaled / static_cast<Unscaled>(kPowersOfTen.values[value.m_scale]);
+        whole = value.unscaled() / static_cast<Unscaled>(kPowersOfTen.values[value.m_scale]);
     }
     if (whole != static_cast<std::int64_t>(whole))
         throw DecimalOverflow("longValue: " + value.toPlainString() + " does not fit 64 bits");
@@ -532,8 +535,8 @@ double BigDecimal::doubleValue() const {
                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr Unscaled kExactIntegerLimit = Unscaled{1} << 53;
-    if (m_unscaled <= kExactIntegerLimit && m_unscaled >= -kExactIntegerLimit) {
-        const auto value = static_cast<double>(static_cast<std::int64_t>(m_unscaled));
+    if (unscaled() <= kExactIntegerLimit && unscaled() >= -kExactIntegerLimit) {
+        const auto value = static_cast<double>(static_cast<std::int64_t>(unscaled()));
         if (m_scale == 0) return value;
         if (m_scale > 0 && m_scale <= 22) return value / kExactPowers[m_scale];
         if (m_scale < 0 && m_scale >= -22) return value * kExactPowers[-m_scale];
@@ -541,8 +544,8 @@ double BigDecimal::doubleValue() const {
     // Otherwise the correctly rounded reading of "digitsE-scale".
     char text[kMaxDigits + 16];
     char* end = text + kMaxDigits + 1;
-    char* start = WriteDigits(MagnitudeOf(m_unscaled), end);
-    if (m_unscaled < 0) *--start = '-';
+    char* start = WriteDigits(MagnitudeOf(unscaled()), end);
+    if (unscaled() < 0) *--start = '-';
     *end++ = 'e';
     end = std::to_chars(end, text + sizeof text, -m_scale).ptr;
     double result = 0;
@@ -553,13 +556,13 @@ double BigDecimal::doubleValue() const {
 void BigDecimal::AppendPlainString(std::string& out) const {
     char buffer[kMaxDigits];
     char* const end = buffer + kMaxDigits;
-    const char* digits = WriteDigits(MagnitudeOf(m_unscaled), end);
+    const char* digits = WriteDigits(MagnitudeOf(unscaled()), end);
     const auto count = static_cast<std::size_t>(end - digits);
-    if (m_unscaled < 0) out.push_back('-');
+    if (unscaled() < 0) out.push_back('-');
     if (m_scale <= 0) {
         out.append(digits, count);
         // Java writes zero as "0" whatever its scale.
-        if (m_unscaled != 0) out.append(static_cast<std::size_t>(-static_cast<long long>(m_scale)), '0');
+        if (unscaled() != 0) out.append(static_cast<std::size_t>(-static_cast<long long>(m_scale)), '0');
         return;
     }
     const auto decimals = static_cast<std::size_t>(m_scale);

@@ -45,6 +45,7 @@ class BigDecimal {
 public:
     // A GCC and Clang extension; __extension__ keeps -Wpedantic quiet about it.
     __extension__ typedef __int128 Unscaled;
+    __extension__ typedef unsigned __int128 UnsignedUnscaled;
 
     // The scales a value may take. Java allows any int; the charts need a few
     // dozen at most (valueOf of a double has up to 17 + 300 digits only for tiny
@@ -54,7 +55,8 @@ public:
 
     constexpr BigDecimal() = default;  // 0 with scale 0
     // unscaled × 10^-scale; the scale must lie in [kMinScale, kMaxScale].
-    constexpr BigDecimal(Unscaled unscaled, int scale) noexcept : m_unscaled(unscaled), m_scale(scale) {}
+    constexpr BigDecimal(Unscaled unscaled, int scale) noexcept
+        : m_low(static_cast<std::uint64_t>(unscaled)), m_high(static_cast<std::int64_t>(unscaled >> 64)), m_scale(scale) {}
 
     // new BigDecimal(int), BigDecimal.valueOf(long): scale 0.
     static constexpr BigDecimal FromLong(std::int64_t value) noexcept { return BigDecimal(value, 0); }
@@ -69,9 +71,11 @@ public:
     // scale 2. Empty when the text is not such a number or does not fit.
     static std::optional<BigDecimal> Parse(std::string_view text);
 
-    constexpr Unscaled unscaled() const noexcept { return m_unscaled; }
+    constexpr Unscaled unscaled() const noexcept {
+        return static_cast<Unscaled>(static_cast<UnsignedUnscaled>(static_cast<std::uint64_t>(m_high)) << 64 | m_low);
+    }
     constexpr int scale() const noexcept { return m_scale; }
-    constexpr int signum() const noexcept { return (m_unscaled > 0) - (m_unscaled < 0); }
+    constexpr int signum() const noexcept { return m_high < 0 ? -1 : (m_high | static_cast<std::int64_t>(m_low)) != 0; }
 
     BigDecimal add(const BigDecimal& other) const;
     BigDecimal subtract(const BigDecimal& other) const;
@@ -124,7 +128,18 @@ private:
     static std::int64_t LongValueWide(const BigDecimal& value);
     [[noreturn]] static void ThrowInexactRescale(const BigDecimal& value, int scale);
 
-    Unscaled m_unscaled = 0;
+    // The unscaled value is kept in two 64-bit halves rather than as one __int128:
+    // the compiler then keeps values in general registers, where the 64-bit fast
+    // paths read them, instead of copying them through vector registers and memory.
+    // Within (-2^63, 2^63): the range in which the fast paths work in 64 bits
+    // (64-bit division of such values cannot trap).
+    constexpr bool IsSmall() const noexcept {
+        return m_high == (static_cast<std::int64_t>(m_low) >> 63) && m_low != (std::uint64_t{1} << 63);
+    }
+    constexpr std::int64_t Small() const noexcept { return static_cast<std::int64_t>(m_low); }
+
+    std::uint64_t m_low = 0;
+    std::int64_t m_high = 0;
     int m_scale = 0;
 };
 
@@ -182,38 +197,56 @@ constexpr bool IsValidScale(int scale) noexcept {
     return scale >= BigDecimal::kMinScale && scale <= BigDecimal::kMaxScale;
 }
 
-// value / 10^digits truncated, 1 <= digits <= 18. A constant divisor per case
-// lets the compiler multiply by its reciprocal instead of dividing.
-constexpr std::int64_t DivideByPowerOfTen(std::int64_t value, int digits) noexcept {
-    switch (digits) {
-        case 1: return value / 10LL;
-        case 2: return value / 100LL;
-        case 3: return value / 1000LL;
-        case 4: return value / 10000LL;
-        case 5: return value / 100000LL;
-        case 6: return value / 1000000LL;
-        case 7: return value / 10000000LL;
-        case 8: return value / 100000000LL;
-        case 9: return value / 1000000000LL;
-        case 10: return value / 10000000000LL;
-        case 11: return value / 100000000000LL;
-        case 12: return value / 1000000000000LL;
-        case 13: return value / 10000000000000LL;
-        case 14: return value / 100000000000000LL;
-        case 15: return value / 1000000000000000LL;
-        case 16: return value / 10000000000000000LL;
-        case 17: return value / 100000000000000000LL;
-        default: return value / 1000000000000000000LL;
+// n / 10^k = (n × multiplier) >> shift for every 0 <= n < 2^63 (Granlund and
+// Montgomery: with l = ceil(log2 10^k), multiplier = floor(2^(63+l) / 10^k) + 1
+// is below 2^64 and errs by less than one unit over 63-bit dividends). A
+// multiplication instead of a 64-bit division, which costs several times more.
+struct PowerOfTenReciprocals {
+    std::uint64_t multipliers[kMaxFastDigits + 1];
+    int shifts[kMaxFastDigits + 1];
+    constexpr PowerOfTenReciprocals() : multipliers{}, shifts{} {
+        for (int k = 1; k <= kMaxFastDigits; ++k) {
+            const auto divisor = static_cast<std::uint64_t>(kPowersOfTen[k]);
+            int bits = 0;
+            while ((std::uint64_t{1} << bits) < divisor) ++bits;
+            const BigDecimal::UnsignedUnscaled multiplier =
+                (BigDecimal::UnsignedUnscaled{1} << (63 + bits)) / divisor + 1;
+            multipliers[k] = static_cast<std::uint64_t>(multiplier);
+            shifts[k] = 63 + bits;
+        }
     }
+};
+inline constexpr PowerOfTenReciprocals kReciprocals;
+
+// The bound the proof needs: multiplier × 10^k exceeds 2^shift by at most 2^l.
+constexpr bool ReciprocalsAreExact() {
+    for (int k = 1; k <= kMaxFastDigits; ++k) {
+        const BigDecimal::UnsignedUnscaled product =
+            static_cast<BigDecimal::UnsignedUnscaled>(kReciprocals.multipliers[k]) * kPowersOfTen[k];
+        const BigDecimal::UnsignedUnscaled power = BigDecimal::UnsignedUnscaled{1} << kReciprocals.shifts[k];
+        if (product <= power || product - power > (BigDecimal::UnsignedUnscaled{1} << (kReciprocals.shifts[k] - 63)))
+            return false;
+    }
+    return true;
+}
+static_assert(ReciprocalsAreExact());
+
+// value / 10^digits truncated toward zero, 1 <= digits <= 18, |value| < 2^63.
+constexpr std::int64_t DivideByPowerOfTen(std::int64_t value, int digits) noexcept {
+    const auto magnitude = static_cast<std::uint64_t>(value < 0 ? -value : value);
+    const auto quotient = static_cast<std::int64_t>(
+        static_cast<BigDecimal::UnsignedUnscaled>(magnitude) * kReciprocals.multipliers[digits] >>
+        kReciprocals.shifts[digits]);
+    return value < 0 ? -quotient : quotient;
 }
 
 }  // namespace big_decimal_detail
 
 inline BigDecimal BigDecimal::add(const BigDecimal& other) const {
     using namespace big_decimal_detail;
-    if (FitsInt64(m_unscaled) && FitsInt64(other.m_unscaled)) {
-        const Unscaled left = static_cast<std::int64_t>(m_unscaled);
-        const Unscaled right = static_cast<std::int64_t>(other.m_unscaled);
+    if (IsSmall() && other.IsSmall()) {
+        const Unscaled left = Small();
+        const Unscaled right = other.Small();
         const int difference = m_scale - other.m_scale;
         if (difference == 0) return {left + right, m_scale};
         if (difference > 0 && difference <= kMaxFastDigits)
@@ -226,9 +259,9 @@ inline BigDecimal BigDecimal::add(const BigDecimal& other) const {
 
 inline BigDecimal BigDecimal::subtract(const BigDecimal& other) const {
     using namespace big_decimal_detail;
-    if (FitsInt64(m_unscaled) && FitsInt64(other.m_unscaled)) {
-        const Unscaled left = static_cast<std::int64_t>(m_unscaled);
-        const Unscaled right = static_cast<std::int64_t>(other.m_unscaled);
+    if (IsSmall() && other.IsSmall()) {
+        const Unscaled left = Small();
+        const Unscaled right = other.Small();
         const int difference = m_scale - other.m_scale;
         if (difference == 0) return {left - right, m_scale};
         if (difference > 0 && difference <= kMaxFastDigits)
@@ -242,8 +275,8 @@ inline BigDecimal BigDecimal::subtract(const BigDecimal& other) const {
 inline BigDecimal BigDecimal::multiply(const BigDecimal& other) const {
     using namespace big_decimal_detail;
     const int scale = m_scale + other.m_scale;
-    if (FitsInt64(m_unscaled) && FitsInt64(other.m_unscaled) && IsValidScale(scale))
-        return {Unscaled{static_cast<std::int64_t>(m_unscaled)} * static_cast<std::int64_t>(other.m_unscaled),
+    if (IsSmall() && other.IsSmall() && IsValidScale(scale))
+        return {Unscaled{Small()} * other.Small(),
                 scale};
     return MultiplyWide(*this, other);
 }
@@ -252,10 +285,10 @@ inline BigDecimal BigDecimal::divide(const BigDecimal& divisor, int scale, Round
     using namespace big_decimal_detail;
     // quotient = dividend × 10^shift / divisor, in units of 10^-scale
     const int shift = scale + divisor.m_scale - m_scale;
-    if (FitsInt64(m_unscaled) && FitsInt64(divisor.m_unscaled) && divisor.m_unscaled != 0 &&
+    if (IsSmall() && divisor.IsSmall() && divisor.Small() != 0 &&
         shift >= -kMaxFastDigits && shift <= kMaxFastDigits && IsValidScale(scale)) {
-        Unscaled numerator = static_cast<std::int64_t>(m_unscaled);
-        Unscaled denominator = static_cast<std::int64_t>(divisor.m_unscaled);
+        Unscaled numerator = Small();
+        Unscaled denominator = divisor.Small();
         if (shift >= 0)
             numerator *= kPowersOfTen[shift];
         else
@@ -276,9 +309,9 @@ inline BigDecimal BigDecimal::divide(const BigDecimal& divisor) const {
     // A divisor 2^twos × 5^fives (1, 2, 5, 100, 10000 ...): the quotient is the
     // dividend × 10^decimals / divisor at `decimals` more decimals, an integer
     // multiplication; then the trailing zeros down to the preferred scale go.
-    if (FitsInt64(m_unscaled) && FitsInt64(divisor.m_unscaled) && divisor.m_unscaled != 0) {
-        auto dividend = static_cast<std::int64_t>(m_unscaled);
-        auto bottom = static_cast<std::int64_t>(divisor.m_unscaled);
+    if (IsSmall() && divisor.IsSmall() && divisor.Small() != 0) {
+        auto dividend = Small();
+        auto bottom = divisor.Small();
         if (bottom < 0) {
             bottom = -bottom;
             dividend = -dividend;
@@ -308,11 +341,11 @@ inline BigDecimal BigDecimal::Rescale(int scale, Cut cut) const {
     using namespace big_decimal_detail;
     const int digits = m_scale - scale;  // > 0: digits to cut; < 0: zeros to append
     if (digits == 0) return *this;
-    if (FitsInt64(m_unscaled) && IsValidScale(scale)) {
-        const auto value = static_cast<std::int64_t>(m_unscaled);
+    if (IsSmall() && IsValidScale(scale)) {
+        const auto value = Small();
         if (digits < 0 && digits >= -kMaxFastDigits) return {Unscaled{value} * kPowersOfTen[-digits], scale};
         if (digits > 0 && digits <= kMaxFastDigits) {
-            std::int64_t quotient = value / kPowersOfTen[digits];
+            std::int64_t quotient = DivideByPowerOfTen(value, digits);
             if (quotient * kPowersOfTen[digits] != value) {
                 if (cut == Cut::Up) quotient += value < 0 ? -1 : 1;
                 if (cut == Cut::Unnecessary) ThrowInexactRescale(*this, scale);
@@ -331,10 +364,10 @@ inline BigDecimal BigDecimal::setScale(int scale) const { return Rescale(scale, 
 
 inline int BigDecimal::compareTo(const BigDecimal& other) const {
     using namespace big_decimal_detail;
-    if (m_scale == other.m_scale) return (m_unscaled > other.m_unscaled) - (m_unscaled < other.m_unscaled);
-    if (FitsInt64(m_unscaled) && FitsInt64(other.m_unscaled)) {
-        Unscaled left = static_cast<std::int64_t>(m_unscaled);
-        Unscaled right = static_cast<std::int64_t>(other.m_unscaled);
+    if (m_scale == other.m_scale && IsSmall() && other.IsSmall()) return (Small() > other.Small()) - (Small() < other.Small());
+    if (IsSmall() && other.IsSmall()) {
+        Unscaled left = Small();
+        Unscaled right = other.Small();
         const int difference = m_scale - other.m_scale;
         if (difference > 0 && difference <= kMaxFastDigits) {
             right *= kPowersOfTen[difference];
@@ -350,8 +383,8 @@ inline int BigDecimal::compareTo(const BigDecimal& other) const {
 
 inline std::int64_t BigDecimal::longValue() const {
     using namespace big_decimal_detail;
-    if (FitsInt64(m_unscaled)) {
-        const auto value = static_cast<std::int64_t>(m_unscaled);
+    if (IsSmall()) {
+        const auto value = Small();
         if (m_scale == 0) return value;
         if (m_scale > 0 && m_scale <= kMaxFastDigits) return DivideByPowerOfTen(value, m_scale);
     }

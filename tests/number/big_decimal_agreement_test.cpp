@@ -135,6 +135,7 @@ public:
 
     BigDecimal Next() {
         const int kind = Pick(0, 99);
+        if (kind < 10) return {Signed(NearMultipleOfPowerOfTen()), Pick(-3, 18)};
         if (kind < 65) return {Signed(RandomDigits(Pick(1, 18))), Pick(-3, 10)};
         if (kind < 85) return {Signed(RandomDigits(Pick(19, 38))), Pick(-20, 40)};
         if (kind < 95) return {Signed(RandomDigits(Pick(1, 38))), Pick(BigDecimal::kMinScale, BigDecimal::kMaxScale)};
@@ -159,6 +160,16 @@ private:
         const auto modulus = static_cast<Magnitude>(ToUnscaled(PowerOfTen(digits)));
         const Magnitude raw = static_cast<Magnitude>(m_random()) << 64 | m_random();
         return static_cast<Unscaled>(raw % modulus);
+    }
+
+    // j × 10^k - 1, j × 10^k or j × 10^k + 1 within 63 bits: where cutting k
+    // digits changes from exact to rounded.
+    Unscaled NearMultipleOfPowerOfTen() {
+        const int digits = Pick(1, 18);
+        const Unscaled power = ToUnscaled(PowerOfTen(digits));
+        const Unscaled multiple = RandomDigits(18 - digits + 1) * power;
+        const Unscaled result = multiple + Pick(-1, 1);
+        return result < 0 || result > INT64_MAX ? multiple : result;
     }
 
     Unscaled Signed(Unscaled magnitude) { return Pick(0, 1) != 0 ? -magnitude : magnitude; }

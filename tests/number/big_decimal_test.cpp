@@ -33,6 +33,7 @@ struct ValueOfCase {
     const char* unscaled;
     int scale;
 };
+void PrintTo(const ValueOfCase& c, std::ostream* out) { *out << c.name; }
 
 // BigDecimal.valueOf(double) reads Double.toString: the shortest digits, at least
 // one decimal, "d.dE±n" outside 10^-3 to 10^7.
@@ -70,6 +71,7 @@ struct OperationCase {
     const char* plain;  // toPlainString of the result
     int scale;
 };
+void PrintTo(const OperationCase& c, std::ostream* out) { *out << c.name; }
 
 const OperationCase kOperationCases[] = {
     {"exact_quotient_of_integers", [] { return BigDecimal::FromLong(5).divide(BigDecimal::FromLong(2)); }, "2.5", 1},
