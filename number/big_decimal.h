@@ -128,16 +128,16 @@ private:
     static std::int64_t LongValueWide(const BigDecimal& value);
     [[noreturn]] static void ThrowInexactRescale(const BigDecimal& value, int scale);
 
-    // The unscaled value is kept in two 64-bit halves rather than as one __int128:
-    // the compiler then keeps values in general registers, where the 64-bit fast
-    // paths read them, instead of copying them through vector registers and memory.
-    // Within (-2^63, 2^63): the range in which the fast paths work in 64 bits
-    // (64-bit division of such values cannot trap).
+    // The unscaled value within (-2^63, 2^63), the range of the 64-bit fast paths
+    // (a 64-bit division of such values cannot trap), and its value there.
     constexpr bool IsSmall() const noexcept {
         return m_high == (static_cast<std::int64_t>(m_low) >> 63) && m_low != (std::uint64_t{1} << 63);
     }
     constexpr std::int64_t Small() const noexcept { return static_cast<std::int64_t>(m_low); }
 
+    // The unscaled value in two 64-bit halves rather than as one __int128: the
+    // compiler then keeps values in general registers, where the fast paths read
+    // them, instead of copying them through vector registers and memory.
     std::uint64_t m_low = 0;
     std::int64_t m_high = 0;
     int m_scale = 0;
