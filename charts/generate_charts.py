@@ -475,6 +475,9 @@ class ExpressionParser:
         if name == "compareTo" and types == ["BigDecimal"]:
             if consts:
                 return const_node("int", target.const.compare(args[0].const))
+            if args[0].const is not None and args[0].const.u == 0:
+                # x.compareTo(ZERO) is x's sign; the header has it inline.
+                return Node("int", "%s.signum()" % paren(target, 9), None, 9)
             return self.call(target, name, args, "int")
         if name == "longValue" and not args:
             return self.call(target, name, args, "long")

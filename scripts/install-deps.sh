@@ -12,6 +12,7 @@ packages=(
   locales
   clang libclang-rt-14-dev
   ccache
+  python3
 )
 
 missing=()
