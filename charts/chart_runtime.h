@@ -1,8 +1,7 @@
 #pragma once
 
-// What the generated charts call besides BigDecimal: Java's int and long
-// arithmetic (two's complement, wrapping; division truncates toward zero and
-// throws on a zero divisor), array access that throws where Java would, and
+// What the generated charts call besides BigDecimal and Java's int and long
+// arithmetic (java_integers.h): array access that throws where Java would, and
 // BigDecimal.valueOf(double) for a double only known at run time. Included by
 // the generated code only.
 
@@ -12,43 +11,10 @@
 #include <stdexcept>
 
 #include "big_decimal.h"
+#include "java_integers.h"
 #include "charts.h"
 
 namespace charts::runtime {
-
-template <typename Int, typename Unsigned>
-constexpr Int Wrap(Unsigned value) {
-    return static_cast<Int>(value);  // two's complement since C++20
-}
-
-constexpr std::int32_t IntAdd(std::int32_t a, std::int32_t b) {
-    return Wrap<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-constexpr std::int32_t IntSub(std::int32_t a, std::int32_t b) {
-    return Wrap<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
-constexpr std::int32_t IntMul(std::int32_t a, std::int32_t b) {
-    return Wrap<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
-}
-inline std::int32_t IntDiv(std::int32_t a, std::int32_t b) {
-    if (b == 0) throw DecimalArithmeticError("int division by zero");
-    if (b == -1) return IntSub(0, a);  // MIN_VALUE / -1 wraps to MIN_VALUE
-    return a / b;
-}
-constexpr std::int64_t LongAdd(std::int64_t a, std::int64_t b) {
-    return Wrap<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
-}
-constexpr std::int64_t LongSub(std::int64_t a, std::int64_t b) {
-    return Wrap<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
-}
-constexpr std::int64_t LongMul(std::int64_t a, std::int64_t b) {
-    return Wrap<std::int64_t>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
-}
-inline std::int64_t LongDiv(std::int64_t a, std::int64_t b) {
-    if (b == 0) throw DecimalArithmeticError("long division by zero");
-    if (b == -1) return LongSub(0, a);
-    return a / b;
-}
 
 // TAB[i] of a constant array; Java throws for an index outside it.
 template <typename T, std::size_t N>

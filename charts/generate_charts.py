@@ -327,8 +327,8 @@ class ExpressionParser:
             return Node("double", "%s %s %s" % (self.widen(a, kind), op, self.widen(b, kind)), None, 4)
         if op == "%":
             raise GenError("integer remainder in %r" % self.text)
-        name = {"+": "Add", "-": "Sub", "*": "Mul", "/": "Div"}[op]
-        prefix = "Int" if kind == "int" else "Long"
+        name = {"+": "Add", "-": "Subtract", "*": "Multiply", "/": "Divide"}[op]
+        prefix = "java::Int" if kind == "int" else "java::Long"
         return Node(kind, "%s%s(%s, %s)" % (prefix, name, self.widen(a, kind), self.widen(b, kind)), None, 9)
 
     def unary(self):
