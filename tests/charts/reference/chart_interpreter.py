@@ -9,7 +9,9 @@ outputs, internals and constants the chart declares.
 
 As a command: reads JSON lines ({"Year": 2024, "Chart": "2024-Dezember",
 "LZZ": 2, ...}) on stdin and writes one JSON line of the chart's outputs per
-input line, each the exact decimal written as Java's toPlainString.
+input line, each the exact decimal written as Java's toPlainString; a line it
+cannot compute gets {"line": N, "error": "..."}. A line without "Chart" takes the
+last chart of its "Year". With --variants: lists the chart variants.
 """
 
 import json
@@ -706,6 +708,9 @@ def variant_of_line(line):
 
 
 def main():
+    if sys.argv[1:] == ["--variants"]:
+        print("\n".join(VARIANTS))
+        return 0
     failed = False
     out = sys.stdout
     for number, text in enumerate(sys.stdin, 1):

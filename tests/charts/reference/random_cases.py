@@ -197,7 +197,7 @@ def one_case(rnd, variant, names):
     # A field left out is the chart's default (0 for every amount): leave out
     # most zeros, write some explicitly.
     inputs = {k: v for k, v in inputs.items()
-              if v or k in ("LZZ", "STKL", "RE4", "af") or rnd.random() < 0.2}
+              if v or k in ("LZZ", "STKL", "RE4", "af", "JRE4") or rnd.random() < 0.2}
     line = {"Year": year, "Chart": variant}
     if year == 2006:
         line["Rules"] = "official"
