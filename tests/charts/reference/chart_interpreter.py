@@ -15,6 +15,7 @@ last chart of its "Year". With --variants: lists the chart variants.
 """
 
 import json
+import math
 import os
 import re
 import sys
@@ -176,10 +177,11 @@ def arithmetic(op, a, b):
 
 
 def double_divide(x, y):
+    """Java's double division: a zero divisor gives an infinity or NaN."""
     if y == 0:
         if x == 0 or x != x:
             return float("nan")
-        return float("inf") if (x > 0) == (str(y)[0] != "-") else float("-inf")
+        return math.copysign(float("inf"), x) * math.copysign(1.0, y)
     return x / y
 
 

@@ -155,6 +155,8 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     what = parser.add_mutually_exclusive_group(required=True)
     what.add_argument("--tool", help="command of the batch tool (split like a shell would)")
+    what.add_argument("--tool-output", metavar="FILE",
+                      help="compare the output lines a tool already wrote for these cases")
     what.add_argument("--self-output", action="store_true",
                       help="write the interpreter's own output lines and stop")
     what.add_argument("--inputs", action="store_true",
@@ -177,16 +179,21 @@ def main():
         return 0
 
     try:
-        status, tool_lines, stderr = run_tool(args.tool, lines)
+        if args.tool_output:
+            with open(args.tool_output, encoding="utf-8") as f:
+                status, tool_lines, stderr = 0, [t for t in f.read().split("\n") if t.strip()], ""
+        else:
+            status, tool_lines, stderr = run_tool(args.tool, lines)
     except OSError as e:
-        sys.stderr.write("compare.py: cannot run %s: %s\n" % (args.tool, e))
+        sys.stderr.write("compare.py: cannot run %s: %s\n" % (args.tool or args.tool_output, e))
         return 2
     report = Report(args.show)
     compare(args.variant, lines, expected, tool_lines, report)
     failures = report.failures(args.values_only)
     header = "%s seed %d: %d cases, %s" % (
         args.variant, args.seed, len(lines),
-        "every output agrees" if not failures else "%d disagreements" % failures)
+        "every output agrees" if not failures
+        else "%d disagreement%s" % (failures, "" if failures == 1 else "s"))
     if status != 0:
         header += " (the tool ended with status %d%s)" % (
             status, ": " + stderr.strip().splitlines()[-1] if stderr.strip() else "")

@@ -17,8 +17,20 @@ from fractions import Fraction
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import chart_interpreter as ci  # noqa: E402
+import check_tables  # noqa: E402
 import java_decimal as jd  # noqa: E402
 import random_cases as rc  # noqa: E402
+
+
+class PublishedTables(unittest.TestCase):
+    def test_every_table_value_follows_from_its_chart(self):
+        total, wrong = 0, []
+        for year, filename, path in check_tables.table_files():
+            checked, disagreements = check_tables.check_table(year, filename, path)
+            total += checked
+            wrong += disagreements
+        self.assertEqual(wrong, [])
+        self.assertEqual(total, 7746)
 
 
 class JavaArithmetic(unittest.TestCase):
