@@ -7,11 +7,13 @@ packages=(
   qt6-base-dev fonts-dejavu-core
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libgmp-dev
   nlohmann-json3-dev libcli11-dev
   libsimdjson-dev
   locales
   clang libclang-rt-14-dev
   ccache
+  python3
 )
 
 missing=()
