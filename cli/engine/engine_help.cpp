@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "chart_help.h"
 #include "engine_input_fields.h"
 
 namespace {
@@ -51,19 +52,21 @@ std::span<const std::string_view> HelpExampleOutput() { return kExampleOutput; }
 
 std::string EngineToolDescription() {
     return "Computes German wage tax, solidarity surcharge and church-tax base with the tariff\n"
-           "rules of 2002 (also for 2003), 2004, 2005 and 2006, for many wages at once: one JSON\n"
-           "object per line on standard input, one JSON object per line on standard output.";
+           "rules of 2002 (also for 2003), 2004, 2005 and 2006, and with the federal finance\n"
+           "ministry's flow charts of 2006 to 2026, for many wages at once: one JSON object per\n"
+           "line on standard input, one JSON object per line on standard output.";
 }
 
 std::string EngineToolHelpFooter() {
     std::string text;
-    text += "Input: one JSON object per line with these fields. Year, LZZ and STKL are required;\n"
+    text += "Input: one JSON object per line. For the tariff of 2002 to 2006 (Year 2002 to 2006;\n"
+            "\"Rules\": \"specified\" may be written) these fields. Year, LZZ and STKL are required;\n"
             "every other field that is left out is 0 (false); TableStep is 36 when left out.\n"
             "Money is in cents of the pay period unless the field says otherwise.\n\n";
     text += FieldList();
     text += "\n"
             "  An integer is a JSON number without fractional part within -2147483648 to\n"
-            "  2147483647 (2006 and 2006.0 both count). Year is one of 2002, 2004, 2005, 2006;\n"
+            "  2147483647 (2006 and 2006.0 both count). Year 2003 uses the rules of 2002;\n"
             "  TableStep is at least 1; LZZ is 1 to 4; STKL is 1 to 6. A number is any JSON\n"
             "  number. A flag is true, false, 0 or 1. Field names are case-sensitive.\n\n";
     text += "Output: for each input line one JSON object with the results in cents of the pay\n"
@@ -75,6 +78,7 @@ std::string EngineToolHelpFooter() {
             "same double. A result that is not a finite number (only absurd inputs lead there)\n"
             "is written as null. In 2002 the tariff computes no other payments: BKS, BKV, SOLZS,\n"
             "SOLZV, STS and STV are 0.\n\n";
+    text += ChartHelpText() + "\n";
     text += "Errors: a line that is not a JSON object, that lacks Year, LZZ or STKL, that has a\n"
             "field outside its values, of the wrong type, unknown or given twice, that holds a\n"
             "NUL byte or values nested more than 64 deep gets in its place\n"
