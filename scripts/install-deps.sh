@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev fonts-dejavu-core
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libgmp-dev
   nlohmann-json3-dev libcli11-dev
   libsimdjson-dev
   locales
