@@ -64,7 +64,7 @@ struct ChartRequestReader::Tables {
     std::vector<std::vector<int>> yearsOfName;
     struct PreparedChart {
         std::vector<const ChartInputField*> fieldOfIndex;
-        ChartInput defaults;
+        charts::ChartInput defaults;
     };
     std::vector<PreparedChart> prepared;  // in the order of charts::Charts()
 
@@ -96,12 +96,11 @@ struct ChartRequestReader::Tables {
         }
     }
 
-    std::string InputList(const PreparedChart& chart) const {
+    static std::string InputList(const ChartInfo& chart) {
         std::string list;
-        for (const ChartInputField* field : chart.fieldOfIndex) {
-            if (field == nullptr) continue;
+        for (const ChartInputField& field : chart.inputs) {
             if (!list.empty()) list += ", ";
-            list += field->folded;
+            list += field.folded;
         }
         return list;
     }
@@ -117,7 +116,7 @@ struct ChartRequestReader::Tables {
                 break;
             }
         }
-        return {message + "; the inputs of the chart " + std::string(chart.variant) + " are " + InputList(prepared)};
+        return {message + "; the inputs of the chart " + std::string(chart.variant) + " are " + InputList(chart)};
     }
 
     InputError NotInChart(std::size_t index, std::string_view name, const ChartInfo& chart) const {
@@ -133,7 +132,7 @@ ChartRequestReader::ChartRequestReader() {
 
 namespace {
 
-std::optional<InputError> SetInt(const ChartInputField& field, const JsonValue& value, int year, ChartInput& input) {
+std::optional<InputError> SetInt(const ChartInputField& field, const JsonValue& value, int year, charts::ChartInput& input) {
     const std::optional<IntCodeRange> codes = CodeRangeOf(field.folded, year);
     const std::optional<std::int32_t> n = IntegralInt(value);
     if (!n || (codes && (*n < codes->min || *n > codes->max))) {
@@ -143,29 +142,29 @@ std::optional<InputError> SetInt(const ChartInputField& field, const JsonValue& 
                                     : std::string("an integer from -2147483648 to 2147483647");
         return InputError{std::string(field.folded) + " must be " + allowed + ", got " + ShowValue(value)};
     }
-    input.*std::get<std::int32_t ChartInput::*>(field.member) = *n;
+    input.*std::get<std::int32_t charts::ChartInput::*>(field.member) = *n;
     return std::nullopt;
 }
 
-std::optional<InputError> SetDecimal(const ChartInputField& field, const JsonValue& value, ChartInput& input) {
+std::optional<InputError> SetDecimal(const ChartInputField& field, const JsonValue& value, charts::ChartInput& input) {
     const DecimalRule rule = DecimalRuleOf(field.folded);
     std::optional<BigDecimal> decimal;
     if (value.kind == JsonKind::Number) decimal = BigDecimal::Parse(value.text);
     if (!decimal || !FitsDecimalRule(*decimal, rule))
         return InputError{std::string(field.folded) + " must be " + std::string(rule.allowed) + ", got " +
                           ShowValue(value)};
-    input.*std::get<BigDecimal ChartInput::*>(field.member) = *decimal;
+    input.*std::get<BigDecimal charts::ChartInput::*>(field.member) = *decimal;
     return std::nullopt;
 }
 
-std::optional<InputError> SetFactor(const ChartInputField& field, const JsonValue& value, ChartInput& input) {
+std::optional<InputError> SetFactor(const ChartInputField& field, const JsonValue& value, charts::ChartInput& input) {
     std::optional<BigDecimal> decimal;
     if (value.kind == JsonKind::Number) decimal = BigDecimal::Parse(value.text);
     if (!decimal || decimal->signum() <= 0 || decimal->compareTo(BigDecimal::ONE) > 0 ||
         SignificantDecimals(*decimal) > 3)
         return InputError{std::string(field.folded) + " must be " + std::string(kFactorAllowed) + ", got " +
                           ShowValue(value)};
-    input.*std::get<double ChartInput::*>(field.member) = value.number;
+    input.*std::get<double charts::ChartInput::*>(field.member) = value.number;
     return std::nullopt;
 }
 
@@ -176,7 +175,7 @@ bool ChoosesRules(std::string_view key) {
 }  // namespace
 
 std::optional<InputError> ChartRequestReader::Read(const ChartInfo& chart, std::span<const JsonField> line,
-                                                   ChartInput& input) const {
+                                                   charts::ChartInput& input) const {
     const Tables& tables = *m_tables;
     const std::size_t chartIndex = static_cast<std::size_t>(&chart - charts::Charts().data());
     const Tables::PreparedChart& prepared = tables.prepared[chartIndex];

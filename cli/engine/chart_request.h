@@ -19,7 +19,7 @@ public:
 
     // Fills `input` for `chart`; on a fault returns it, `input` then undefined.
     std::optional<InputError> Read(const charts::ChartInfo& chart, std::span<const JsonField> line,
-                                   ChartInput& input) const;
+                                   charts::ChartInput& input) const;
 
 private:
     struct Tables;  // built once per process and shared by every reader

@@ -1,6 +1,6 @@
 #include "chart_results.h"
 
-void AppendChartResultLine(std::string& out, const charts::ChartInfo& chart, const ChartOutput& results) {
+void AppendChartResultLine(std::string& out, const charts::ChartInfo& chart, const charts::ChartOutput& results) {
     const char* separator = "{\"";
     for (const charts::ChartOutputField& field : chart.outputs) {
         out += separator;

@@ -41,7 +41,7 @@ bool EngineLineAnswerer::AnswerByChart(const charts::ChartInfo& chart, std::uint
         AppendErrorLine(out, lineNumber, refused->message);
         return false;
     }
-    ChartOutput results{};
+    charts::ChartOutput results{};
     try {
         chart.run(m_chartInput, results);
     } catch (const std::exception& error) {

@@ -35,7 +35,7 @@ private:
 
     std::unique_ptr<JsonLineReader> m_reader;
     std::unique_ptr<ChartRequestReader> m_chartReader;
-    ChartInput m_chartInput;
+    charts::ChartInput m_chartInput;
     std::vector<JsonField> m_tariffFields;
 };
 
