@@ -8,16 +8,20 @@
 
 namespace {
 
-// A monthly wage of 3,000.00 euro in 2006, tax class I, church member; then a
-// line with a tax class that does not exist.
+// A monthly wage of 3,000.00 euro in 2006, tax class I, church member; the same
+// kind of line for 4,000.00 euro in 2026 through the year's chart, with the
+// health insurer's additional rate and the childless care surcharge; then a line
+// with a tax class that does not exist.
 constexpr std::string_view kExampleInput[] = {
     R"({"Year": 2006, "LZZ": 2, "STKL": 1, "RE4": 300000, "R": 1})",
+    R"({"Year": 2026, "LZZ": 2, "STKL": 1, "RE4": 400000, "R": 1, "KVZ": 2.9, "PVZ": 1})",
     R"({"Year": 2006, "LZZ": 2, "STKL": 7, "RE4": 300000})",
 };
 
 constexpr std::string_view kExampleOutput[] = {
     R"({"BK": 55708, "BKS": 0, "BKV": 0, "LSTLZZ": 55708, "SOLZLZZ": 3058, "SOLZS": 0, "SOLZV": 0, "STS": 0, "STV": 0})",
-    R"({"line": 2, "error": "STKL must be an integer from 1 to 6, got 7"})",
+    R"({"BK": 52450, "BKS": 0, "LSTLZZ": 52450, "SOLZLZZ": 0, "SOLZS": 0, "STS": 0, "VFRB": 123000, "VFRBS1": 0, "VFRBS2": 0, "WVFRB": 2471400, "WVFRBO": 0, "WVFRBM": 0})",
+    R"({"line": 3, "error": "STKL must be an integer from 1 to 6, got 7"})",
 };
 
 std::string KindText(InputFieldKind kind) {
@@ -88,8 +92,9 @@ std::string EngineToolHelpFooter() {
             "waits for more input.\n\n";
     text += "Exit status: 0 when every line was computed, 1 when at least one line was refused,\n"
             "2 for a bad command line or when reading or writing failed.\n\n";
-    text += "Example: a monthly wage of 3,000.00 euro in 2006, tax class I, church member;\n"
-            "then a line with a tax class that does not exist.\n"
+    text += "Example: a monthly wage of 3,000.00 euro in 2006, tax class I, church member; the\n"
+            "same for 4,000.00 euro in 2026 with an additional health-insurance rate of 2.9 %\n"
+            "and the childless care surcharge; then a line with a tax class that does not exist.\n"
             "  $ printf '%s\\n' \\\n";
     for (std::size_t i = 0; i < std::size(kExampleInput); ++i) {
         text += "      '";
