@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart_field_meanings.h"
+#include "chart_selection.h"
 #include "charts.h"
 
 namespace {
@@ -28,21 +29,6 @@ std::string TypeName(charts::InputType type) {
     case charts::InputType::Double: return "factor";
     }
     return "";
-}
-
-// "2010 to 2026", "2006, 2007", "2011 to 2021, 2025": consecutive years joined.
-std::string YearSpans(const std::set<int>& years) {
-    std::string text;
-    std::vector<int> list(years.begin(), years.end());
-    for (std::size_t i = 0; i < list.size();) {
-        std::size_t j = i;
-        while (j + 1 < list.size() && list[j + 1] == list[j] + 1) ++j;
-        if (!text.empty()) text += ", ";
-        text += std::to_string(list[i]);
-        if (j > i) text += (j == i + 1 ? ", " : " to ") + std::to_string(list[j]);
-        i = j + 1;
-    }
-    return text;
 }
 
 std::string Padded(std::string text, std::size_t width) {
@@ -82,7 +68,7 @@ std::string InputList() {
     std::string text;
     for (const auto& [name, entry] : inputs) {
         text += "  " + Padded(std::string(name), 10) + Padded(TypeName(entry.type), 9) +
-                Padded(YearSpans(entry.years), 14) + std::string(ChartFieldMeaning(name)) + "\n";
+                Padded(YearRanges(std::vector<int>(entry.years.begin(), entry.years.end())), 14) + std::string(ChartFieldMeaning(name)) + "\n";
     }
     return text;
 }

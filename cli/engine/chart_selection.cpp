@@ -9,11 +9,31 @@
 
 namespace {
 
-const JsonValue* FindValue(std::span<const JsonField> line, std::string_view name) {
+// The values of the fields that choose the rules, found in one pass; nullptr where left out.
+struct RuleFields {
+    const JsonValue* year = nullptr;
+    const JsonValue* rules = nullptr;
+    const JsonValue* chart = nullptr;
+    const JsonValue* month = nullptr;
+};
+
+RuleFields FindRuleFields(std::span<const JsonField> line) {
+    RuleFields found;
     for (const JsonField& field : line) {
-        if (field.key == name) return &field.value;
+        if (field.key == kYearField) found.year = &field.value;
+        else if (field.key == kRulesField) found.rules = &field.value;
+        else if (field.key == kChartField) found.chart = &field.value;
+        else if (field.key == kMonthField) found.month = &field.value;
     }
-    return nullptr;
+    return found;
+}
+
+// The variant of that name among the charts of `year`.
+const charts::ChartInfo* FindVariant(int year, std::string_view name) {
+    for (const charts::ChartInfo& chart : charts::Charts()) {
+        if (chart.year == year && chart.variant == name) return &chart;
+    }
+    return charts::FindChart(name);  // another year's, for the message
 }
 
 std::string ShowValue(const JsonValue& value) {
@@ -46,7 +66,7 @@ LineRoute ChooseChart(int year, const JsonValue* chartName, const JsonValue* mon
     if (chartName != nullptr) {
         if (chartName->kind != JsonKind::String)
             return Wrong(kChartField, "a chart of " + std::to_string(year) + ": " + VariantsOfYear(year), *chartName);
-        named = charts::FindChart(chartName->text);
+        named = FindVariant(year, chartName->text);
         if (named == nullptr || named->year != year) {
             std::string message = "Chart " + QuotedInput(chartName->text) + " is not a chart of " +
                                   std::to_string(year) + "; the charts of " + std::to_string(year) + " are " +
@@ -82,13 +102,14 @@ std::string VariantsOfYear(int year) {
 }
 
 LineRoute RouteLine(std::span<const JsonField> line) {
-    const JsonValue* yearValue = FindValue(line, kYearField);
+    const RuleFields fields = FindRuleFields(line);
+    const JsonValue* yearValue = fields.year;
     if (yearValue == nullptr) return InputError{"Year is missing; it must be " + std::string(kYearAllowed)};
     const std::optional<int> year = IntegralInt(*yearValue);
     if (!year || *year < kFirstYear || *year > kLastYear) return Wrong(kYearField, kYearAllowed, *yearValue);
 
     bool official = *year > kLastTariffYear;
-    if (const JsonValue* rules = FindValue(line, kRulesField)) {
+    if (const JsonValue* rules = fields.rules) {
         if (rules->kind != JsonKind::String || (rules->text != "specified" && rules->text != "official"))
             return Wrong(kRulesField, kRulesAllowed, *rules);
         official = rules->text == "official";
@@ -100,8 +121,8 @@ LineRoute RouteLine(std::span<const JsonField> line) {
                               ": the tariff of 2002 to 2006 ends in 2006; from 2007 Rules must be \"official\""};
     }
 
-    const JsonValue* chartName = FindValue(line, kChartField);
-    const JsonValue* month = FindValue(line, kMonthField);
+    const JsonValue* chartName = fields.chart;
+    const JsonValue* month = fields.month;
     if (!official) {
         if (chartName != nullptr || month != nullptr) {
             const std::string field(chartName != nullptr ? kChartField : kMonthField);
@@ -113,4 +134,17 @@ LineRoute RouteLine(std::span<const JsonField> line) {
         return TariffRoute{*year == 2003 ? 2002 : *year};
     }
     return ChooseChart(*year, chartName, month);
+}
+
+std::string YearRanges(std::span<const int> years) {
+    std::string text;
+    for (std::size_t i = 0; i < years.size();) {
+        std::size_t j = i;
+        while (j + 1 < years.size() && years[j + 1] == years[j] + 1) ++j;
+        if (!text.empty()) text += ", ";
+        text += std::to_string(years[i]);
+        if (j > i) text += (j == i + 1 ? ", " : " to ") + std::to_string(years[j]);
+        i = j + 1;
+    }
+    return text;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
 #include <variant>
 
 #include "charts.h"
@@ -38,6 +40,16 @@ inline constexpr int kLastTariffYear = 2006;
 inline constexpr int kLastYear = 2026;
 
 LineRoute RouteLine(std::span<const JsonField> line);
+
+// Whether a line's key chooses the rules (Year, Rules, Chart, Month) rather than
+// being an input of the tariff or the chart.
+inline bool ChoosesRules(std::string_view key) {
+    return key == kYearField || key == kRulesField || key == kChartField || key == kMonthField;
+}
+
+// "2006 to 2009, 2011, 2012": ascending years without repeats, runs of three or
+// more joined, for messages and the help.
+std::string YearRanges(std::span<const int> years);
 
 // "2024, 2024-Dezember": the variants of a year, for messages and the help.
 std::string VariantsOfYear(int year);

@@ -60,7 +60,7 @@ bool EngineLineAnswerer::AnswerByTariff(TariffRoute tariff, std::uint64_t lineNu
     // computed with the rules of 2002.
     m_tariffFields.clear();
     for (const JsonField& field : m_reader->Fields()) {
-        if (field.key == kRulesField) continue;
+        if (field.key == kRulesField) continue;  // the tariff reads Year itself
         m_tariffFields.push_back(field);
         if (field.key == kYearField && tariff.year != field.value.number) m_tariffFields.back().value = kYear2002;
     }
