@@ -6,14 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "byte_streams.h"
+#include "chart_request.h"
+#include "chart_selection.h"
 #include "exit_status.h"
+<<<<<<< HEAD
 #include "line_loop.h"
+=======
+#include "json_line.h"
+>>>>>>> h14-tool
 
 // lohmira-engine's batch run: JSON lines of engine inputs in, one result or error
-// line out per non-blank input line, in input order.
-
-class JsonLineReader;
+// line out per non-blank input line, in input order. A line is answered by the
+// tariff of 2002 to 2006 or by the ministry's flow chart of its year.
 
 // Answers single lines, reusing its buffers from one line to the next.
 class EngineLineAnswerer {
@@ -27,7 +34,13 @@ public:
     bool Answer(std::string_view line, std::uint64_t lineNumber, std::string& out, std::size_t readableAfter = 0);
 
 private:
+    bool AnswerByChart(const charts::ChartInfo& chart, std::uint64_t lineNumber, std::string& out);
+    bool AnswerByTariff(TariffRoute tariff, std::uint64_t lineNumber, std::string& out);
+
     std::unique_ptr<JsonLineReader> m_reader;
+    std::unique_ptr<ChartRequestReader> m_chartReader;
+    charts::ChartInput m_chartInput;
+    std::vector<JsonField> m_tariffFields;
 };
 
 // The output line, newline included, for one input line that is line

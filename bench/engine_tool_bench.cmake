@@ -1,0 +1,2 @@
+add_executable(engine_tool_bench engine_tool_bench.cpp)
+target_link_libraries(engine_tool_bench PRIVATE lohmira_engine_batch benchmark::benchmark benchmark::benchmark_main)
