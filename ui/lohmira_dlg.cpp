@@ -244,7 +244,11 @@ bool CLohmiraDlg::OnInitDialog() {
 
     setWindowIcon(ApplicationIcon());
 
-    RestoreInputs(*this, CProfileFile(m_services.profilePath));
+    const CProfileFile profile(m_services.profilePath);
+    RestoreInputs(*this, profile);
+    // A profile that could not be read (a device, a pipe, far too large) is
+    // never saved over: the window then shows defaults, not the user's inputs.
+    m_bProfileRefused = profile.ReadRefused();
     m_bInputsRestored = true;
     OnSelchangeJahr();
     m_pAutoSave->Start();
@@ -382,6 +386,7 @@ void CLohmiraDlg::OnDestroy() {
 }
 
 bool CLohmiraDlg::SaveInputsToProfile() {
+    if (m_bProfileRefused) return false;
     // Read anew: what others keep in the profile stays as it is now.
     CProfileFile profile(m_services.profilePath);
     return SaveInputs(*this, profile);

@@ -168,6 +168,7 @@ private:
     std::unique_ptr<CWindowLossWatch> m_pWindowWatch;
     bool m_bFrameAwaited = false;  // centred before its frame was known
     bool m_bInputsRestored = false;
+    bool m_bProfileRefused = false;  // the profile was refused at start: it is never written
     bool m_bSaveOnEnd = true;
     bool m_bEnded = false;
 };

@@ -601,6 +601,20 @@ private slots:
         QVERIFY(dlg->isVisible());
     }
 
+    // A profile the window refused to read (here: larger than any real one) is
+    // left as it is, by the saves after a change and by the save at the end.
+    void aRefusedProfileIsNeverSavedOver() {
+        m_saveDelay = 50;
+        const std::string stored = "[MAIN]\nZVK=45000\n;" + std::string(1024 * 1024, 'x') + "\n";
+        WriteFile(ProfilePath(), stored);
+        auto dlg = StartDialog();
+        QCOMPARE(Edit(*dlg, IDC_BRUTTOLOHN)->text(), QString());
+        Type(*dlg, IDC_BRUTTOLOHN, "50.000");
+        QTest::qWait(4 * m_saveDelay);
+        QTest::mouseClick(dlg->GetDlgItem(IDOK), Qt::LeftButton);
+        QCOMPARE(FileContents(ProfilePath()), stored);
+    }
+
     void aWindowDestroyedFromOutsideEndsTheProgramAndSaves() {
         auto dlg = StartDialog();
         Type(*dlg, IDC_BRUTTOLOHN, "45000");
