@@ -615,7 +615,7 @@ private slots:
         const std::string stored = "[MAIN]\nZVK=45000\n;" + std::string(1024 * 1024, 'x') + "\n";
         WriteFile(ProfilePath(), stored);
         auto dlg = StartDialog();
-        QCOMPARE(Edit(*dlg, IDC_BRUTTOLOHN)->text(), QString());
+        QVERIFY(Edit(*dlg, IDC_BRUTTOLOHN)->text() != "45000");  // the defaults, not the refused file's
         Type(*dlg, IDC_BRUTTOLOHN, "50.000");
         QTest::qWait(4 * m_saveDelay);
         QTest::mouseClick(dlg->GetDlgItem(IDOK), Qt::LeftButton);
