@@ -2,6 +2,7 @@
 
 #include "input_parms.h"
 #include "output_parms.h"
+#include "tax_year.h"
 
 // One wage-tax calculation: set Year, TableStep and Input, call Berechne() once,
 // read Output. The record is plain on purpose: every step of the tariff is a
@@ -11,14 +12,13 @@
 //
 // Units: Input and Output in cents of the pay period; the annual working values
 // (ZRE4, ZTABFB, ZVE, ST, ...) in whole euro.
-struct ProgressiveTariff;
 
 class CSteuerBerechnung {
 public:
     CSteuerBerechnung() = default;
     virtual ~CSteuerBerechnung() = default;
 
-    int Year = 0;       // tax year of the rules: 2002, 2004, 2005 or 2006
+    int Year = 0;       // tax year of the rules: 2002, 2004, 2005 or 2006 (others: see TaxYear)
     int TableStep = 0;  // width in euro of a step of the 2002 tax tables (36)
     CInputParms Input;
     COutputParms Output;
@@ -127,11 +127,23 @@ public:
     double LST3 = 0.0;
 
 private:
+    // The rules of Year, derived once for each value of Year: Berechne() derives
+    // them first, a step called on its own when it needs them.
+    const TaxYear& Rules() {
+        if (rulesYear_ != Year) {
+            rules_ = TaxYear::Of(Year);
+            rulesYear_ = Year;
+        }
+        return rules_;
+    }
+    int rulesYear_ = 0;
+    TaxYear rules_ = TaxYear::Of(0);
+
     // MLSTJAHR followed by ST × 100: the annual tax in cents used by the other-payment flows.
     double AnnualTaxInCents();
     // Rounds StepScratch down to a multiple of TableStep.
     void RoundStepScratchToTableStep();
-    // The tariff formula of Year.
+    // The tariff formula of the year's rules.
     void Tariff();
     // The tariff shape shared by 2004 and 2005/2006, with the year's constants.
     void ProgressiveTariffTax(const ProgressiveTariff& tariff);

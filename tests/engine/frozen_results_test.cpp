@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 
 #include "engine_fixture.h"
 
@@ -123,6 +124,8 @@ const FrozenYear kFrozenYears[] = {
     {2005, 2005, 0x6c9adf8f3997ce77},
     {2006, 2006, 0x9202e1bed4d7fc9e},
 };
+
+void PrintTo(const FrozenYear& frozen, std::ostream* out) { *out << frozen.year; }
 
 class FrozenResults : public testing::TestWithParam<FrozenYear> {};
 
