@@ -2,8 +2,7 @@
 
 #include "steuer_berechnung.h"
 
-void CSteuerBerechnung::Tariff() {
-    const TaxYear year = Rules();
+void CSteuerBerechnung::Tariff(const TaxYear& year) {
     if (year.TaxesTableSteps()) {
         UPTAB02();
     } else {
@@ -19,9 +18,9 @@ void CSteuerBerechnung::MLSTJAHR() {
     if (Input.STKL >= 5) {
         VSP = 0;
     } else if (year.ProvisionLumpSum() == ProvisionLumpSumRules::LargerOfStagedAndContributions) {
-        UPEVP();
+        LumpSumFromContributions(year);
     } else {
-        MVSP();
+        StagedLumpSum(year);
     }
 
     const double wage = year.TaxesTableSteps() ? ZRE4Step : ZRE4;
@@ -41,30 +40,32 @@ void CSteuerBerechnung::MLSTJAHR() {
     }
 
     if (Input.STKL >= 5) {
-        MST5_6();
+        ClassFiveSixTax(year);
     } else {
-        Tariff();
+        Tariff(year);
     }
 }
 
 // Tax classes V and VI: the tax of X by UP5_6, limited above the lower limit to
 // the value there plus the top rate of the excess, and above the upper limit
 // always so computed.
-void CSteuerBerechnung::MST5_6() {
-    const YearConstants::ClassFiveSix& limits = Rules().Constants().classFiveSix;
+void CSteuerBerechnung::MST5_6() { ClassFiveSixTax(Rules()); }
+
+void CSteuerBerechnung::ClassFiveSixTax(const TaxYear& year) {
+    const YearConstants::ClassFiveSix& limits = year.Constants().classFiveSix;
     ZZX = X;
     if (ZZX > limits.upperLimit) {
         ZX = limits.upperLimit;
-        UP5_6();
+        ClassFiveSixRule(year);
         ST = std::floor(ST + (ZZX - limits.upperLimit) * limits.topRate);
         return;
     }
     ZX = ZZX;
-    UP5_6();
+    ClassFiveSixRule(year);
     if (ZZX > limits.lowerLimit) {
         VERGL = ST;
         ZX = limits.lowerLimit;
-        UP5_6();
+        ClassFiveSixRule(year);
         HOCH = std::floor(ST + (ZZX - limits.lowerLimit) * limits.topRate);
         ST = HOCH < VERGL ? HOCH : VERGL;
     }
@@ -72,14 +73,16 @@ void CSteuerBerechnung::MST5_6() {
 
 // Twice the difference of the tariff at 1.25 and 0.75 times ZX, at least the
 // minimum rate of ZX.
-void CSteuerBerechnung::UP5_6() {
+void CSteuerBerechnung::UP5_6() { ClassFiveSixRule(Rules()); }
+
+void CSteuerBerechnung::ClassFiveSixRule(const TaxYear& year) {
     X = ZX * 1.25;
-    Tariff();
+    Tariff(year);
     ST1 = ST;
     X = ZX * 0.75;
-    Tariff();
+    Tariff(year);
     ST2 = ST;
     DIFF = (ST1 - ST2) * 2;
-    MIST = std::floor(ZX * Rules().Constants().classFiveSix.minimumRate);
+    MIST = std::floor(ZX * year.Constants().classFiveSix.minimumRate);
     ST = MIST > DIFF ? MIST : DIFF;
 }

@@ -35,3 +35,8 @@ void CSteuerBerechnung::Berechne() {
         MVMT();
     }
 }
+
+void CSteuerBerechnung::DeriveRules() {
+    rules_ = TaxYear::Of(Year);
+    rulesYear_ = Year;
+}

@@ -6,8 +6,9 @@
 // The staged provision lump sum: a share of the wage, split into the advance
 // deduction and two staged maxima; employees outside the statutory pension
 // insurance get at most the shortened lump sum.
-void CSteuerBerechnung::MVSP() {
-    const TaxYear year = Rules();
+void CSteuerBerechnung::MVSP() { StagedLumpSum(Rules()); }
+
+void CSteuerBerechnung::StagedLumpSum(const TaxYear& year) {
     const YearConstants::StagedLumpSum& staged = year.Constants().stagedLumpSum;
     double base;
     if (year.TaxesTableSteps()) {
@@ -31,7 +32,7 @@ void CSteuerBerechnung::MVSP() {
             if (year.RoundsShareBelowShortenedLumpSum()) VSP = Round0(VSPO);
         }
     } else {
-        UMVSP();
+        StagedLumpSumInPensionInsurance(year);
     }
 
     if (year.TaxesTableSteps()) {
@@ -44,8 +45,9 @@ void CSteuerBerechnung::MVSP() {
 // The lump sum for employees in the statutory pension insurance: the advance
 // deduction less a share of the wage, then the first maximum in full and a share
 // of the rest up to the second maximum.
-void CSteuerBerechnung::UMVSP() {
-    const TaxYear year = Rules();
+void CSteuerBerechnung::UMVSP() { StagedLumpSumInPensionInsurance(Rules()); }
+
+void CSteuerBerechnung::StagedLumpSumInPensionInsurance(const TaxYear& year) {
     const YearConstants::StagedLumpSum& staged = year.Constants().stagedLumpSum;
     double reductionBase;
     if (year.TaxesTableSteps()) {
@@ -82,8 +84,10 @@ void CSteuerBerechnung::UMVSP() {
 // The lump sum from 2005 on: a share of the pension contributions (none outside the
 // statutory pension insurance) plus the health share, capped, compared with the
 // staged lump sum; the larger one applies.
-void CSteuerBerechnung::UPEVP() {
-    const YearConstants::ContributionLumpSum& contributions = Rules().Constants().contributionLumpSum;
+void CSteuerBerechnung::UPEVP() { LumpSumFromContributions(Rules()); }
+
+void CSteuerBerechnung::LumpSumFromContributions(const TaxYear& year) {
+    const YearConstants::ContributionLumpSum& contributions = year.Constants().contributionLumpSum;
     ZRE4VP = ZRE4;
     double VSP1;
     if (Input.KRV) {
@@ -97,6 +101,6 @@ void CSteuerBerechnung::UPEVP() {
     if (VSP2 > contributions.healthCap * KZTAB) VSP2 = contributions.healthCap * KZTAB;
     const double VSPN = Round0(VSP2 + VSP1);
 
-    MVSP();
+    StagedLumpSum(year);
     if (VSPN > VSP) VSP = VSPN;
 }

@@ -130,12 +130,10 @@ private:
     // The rules of Year, derived once for each value of Year: Berechne() derives
     // them first, a step called on its own when it needs them.
     const TaxYear& Rules() {
-        if (rulesYear_ != Year) {
-            rules_ = TaxYear::Of(Year);
-            rulesYear_ = Year;
-        }
+        if (rulesYear_ != Year) [[unlikely]] DeriveRules();
         return rules_;
     }
+    void DeriveRules();
     int rulesYear_ = 0;
     TaxYear rules_ = TaxYear::Of(0);
 
@@ -143,8 +141,18 @@ private:
     double AnnualTaxInCents();
     // Rounds StepScratch down to a multiple of TableStep.
     void RoundStepScratchToTableStep();
+    // The steps under MLSTJAHR, which runs several times in every calculation,
+    // take the rules MLSTJAHR already holds instead of asking for them again;
+    // the public steps of the same names ask when called on their own.
+    // The provision lump sum: MVSP, UMVSP, UPEVP.
+    void StagedLumpSum(const TaxYear& year);
+    void StagedLumpSumInPensionInsurance(const TaxYear& year);
+    void LumpSumFromContributions(const TaxYear& year);
+    // Tax classes V and VI: MST5_6, UP5_6.
+    void ClassFiveSixTax(const TaxYear& year);
+    void ClassFiveSixRule(const TaxYear& year);
     // The tariff formula of the year's rules.
-    void Tariff();
+    void Tariff(const TaxYear& year);
     // The tariff shape shared by 2004 and 2005/2006, with the year's constants.
     void ProgressiveTariffTax(const ProgressiveTariff& tariff);
     // From 2005: a share of the year's pension basis, capped, then the pay period's share.
