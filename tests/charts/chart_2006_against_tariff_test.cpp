@@ -23,6 +23,7 @@ struct Inputs {
     int STKL = 0;
     std::int64_t RE4 = 0;
     std::int64_t VBEZ = 0;
+    std::int64_t VBEZM = 0;
     int ALTER1 = 0;
     int VJAHR = 0;
     int ZMVB = 0;
@@ -69,13 +70,15 @@ const Difference kDifferences[] = {
      {.LZZ = 1, .STKL = 1, .RE4 = 1620000},
      {.LSTLZZ = 99500, .SOLZLZZ = 460.00000000000006},
      {.LSTLZZ = 99500, .SOLZLZZ = 460}},
-    // ToAnnual against the chart's MRE4: the tariff cuts the annual wage (and the
-    // wage for the provision lump sum, and the pensions) to whole euro; the chart keeps
-    // the cents and cuts only the taxable income ZVE.
+    // ToAnnual against the chart's MRE4: the tariff cuts the annual wage, the wage for
+    // the provision lump sum and the pensions to whole euro; the chart keeps the cents
+    // and cuts only the employee lump sum and the taxable income ZVE. Here the wage
+    // beside the pensions is 1.20 euro a year: the lump sum is 102 + 1 euro in the
+    // chart, 102 + 2 in the tariff (12840 - 12838).
     {"AnnualWageCutToWholeEuro",
-     {.LZZ = 3, .STKL = 1, .RE4 = 23900},
-     {.LSTLZZ = 383},
-     {.LSTLZZ = 381}},
+     {.LZZ = 2, .STKL = 5, .RE4 = 107000, .VBEZ = 106990},
+     {.LSTLZZ = 20916, .SOLZLZZ = 1150},
+     {.LSTLZZ = 20925, .SOLZLZZ = 1150}},
     // UPEVP: the tariff takes the provision lump sum of the wage after the allowance
     // and addition on the tax card (ZRE4), the chart of the wage before them (ZRE4VP).
     {"ProvisionLumpSumOnWageWithTaxCardAmounts",
@@ -92,16 +95,17 @@ const Difference kDifferences[] = {
     // chart rounds up (the halved rest to the cent, the lump sum to whole euro), the
     // tariff rounds half up to whole euro.
     {"OldProvisionLumpSumRoundedHalfUpNotUp",
-     {.LZZ = 3, .STKL = 3, .RE4 = 60000},
-     {.LSTLZZ = 3554},
-     {.LSTLZZ = 3550}},
+     {.LZZ = 4, .STKL = 3, .RE4 = 6000},
+     {.LSTLZZ = 41},
+     {.LSTLZZ = 40}},
     // PensionAllowance, AgeRelief and ToPeriod against MRE4LZZ and UPANTEIL: the chart
-    // rounds the pension allowance and the age relief up, the tariff half up (here
-    // 40 % of 1 cent: 1 cent against 0).
-    {"AgeReliefAndPensionAllowanceRoundedHalfUpNotUp",
-     {.LZZ = 1, .STKL = 1, .RE4 = 1246000, .VBEZ = 1245999, .ALTER1 = 1},
-     {.LSTLZZ = 37400},
-     {.LSTLZZ = 37300}},
+    // rounds the pension allowance and the age relief up, both the annual amount and
+    // the pay period's part; the tariff rounds half up. Here the month's part of
+    // 1440.05 euro: 12001 cents against 12000.
+    {"PensionAllowanceAndAgeReliefRoundedHalfUpNotUp",
+     {.LZZ = 2, .STKL = 1, .RE4 = 120000, .VBEZ = 120000, .VBEZM = 30001},
+     {.LSTLZZ = 2483},
+     {.LSTLZZ = 2475}},
     // MZTABFB: the chart cuts the child allowances to whole euro (0.6 × 5808 =
     // 3484.8), the tariff keeps the fraction.
     {"ChildAllowancesForTenthsNotCut",
@@ -133,6 +137,7 @@ Results RunTariff(const Inputs& in) {
     tariff.Input.STKL = in.STKL;
     tariff.Input.RE4 = static_cast<double>(in.RE4);
     tariff.Input.VBEZ = static_cast<double>(in.VBEZ);
+    tariff.Input.VBEZM = static_cast<double>(in.VBEZM);
     tariff.Input.ALTER1 = in.ALTER1 != 0;
     tariff.Input.VJAHR = in.VJAHR;
     tariff.Input.ZMVB = in.ZMVB;
@@ -153,6 +158,7 @@ charts::ChartOutput RunChart(const Inputs& in) {
     input.STKL = in.STKL;
     input.RE4 = BigDecimal::FromLong(in.RE4);
     input.VBEZ = BigDecimal::FromLong(in.VBEZ);
+    input.VBEZM = BigDecimal::FromLong(in.VBEZM);
     input.ALTER1 = in.ALTER1;
     input.VJAHR = in.VJAHR;
     input.ZMVB = in.ZMVB;
