@@ -2,13 +2,6 @@
 
 namespace {
 
-struct CodeRule {
-    std::string_view field;
-    int firstYear;
-    int lastYear;
-    IntCodeRange codes;
-};
-
 constexpr std::string_view kYesNo = "0 no, 1 yes";
 
 // Later lines of the same field override nothing: the year ranges of one field never overlap.
@@ -35,6 +28,8 @@ constexpr CodeRule kCodeRules[] = {
 constexpr BigDecimal kLargestAmount{999'999'999'999, 0};  // cents: just under ten billion euro
 
 }  // namespace
+
+std::span<const CodeRule> CodeRules() { return kCodeRules; }
 
 std::optional<IntCodeRange> CodeRangeOf(std::string_view field, int year) {
     for (const CodeRule& rule : kCodeRules) {

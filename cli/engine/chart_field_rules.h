@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,16 @@ struct IntCodeRange {
     std::int32_t max;
     std::string_view meaning;  // "0 insured (West ceiling), 1 insured (East ceiling), 2 not insured"
 };
+
+// The codes of an int input over a run of years, as the help lists them.
+struct CodeRule {
+    std::string_view field;
+    int firstYear;
+    int lastYear;  // 9999: to the last chart
+    IntCodeRange codes;
+};
+
+std::span<const CodeRule> CodeRules();
 
 // The codes that `field` (a chart input's folded name) takes in `year`; empty
 // when any int is a value the chart works with (R, AJAHR, VJAHR).

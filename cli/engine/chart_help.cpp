@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart_field_meanings.h"
+#include "chart_field_rules.h"
 #include "chart_selection.h"
 #include "charts.h"
 
@@ -73,6 +74,18 @@ std::string InputList() {
     return text;
 }
 
+std::string CodeList() {
+    std::string text;
+    for (const CodeRule& rule : CodeRules()) {
+        std::string years = std::to_string(rule.firstYear);
+        if (rule.lastYear == 9999) years += " on";
+        else if (rule.lastYear != rule.firstYear) years += " to " + std::to_string(rule.lastYear);
+        text += "  " + Padded(std::string(rule.field), 8) + Padded(years, 14) + std::to_string(rule.codes.min) + " to " +
+                std::to_string(rule.codes.max) + ": " + std::string(rule.codes.meaning) + "\n";
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string ChartHelpText() {
@@ -91,6 +104,8 @@ std::string ChartHelpText() {
             "999999999999, ZKF has one decimal, KVZ two. A name the year's chart does not have\n"
             "is refused.\n";
     text += InputList();
+    text += "\nThe codes by year:\n";
+    text += CodeList();
     text += "\nChart output: every output of the chart (from 2016 with the DBA group) in the\n"
             "chart's order, by the chart's names, each the chart's exact decimal value.\n";
     return text;
