@@ -54,6 +54,14 @@
 #include "termination_signals.h"
 #include "web_link_ctrl.h"
 
+// The child that ends with exit() while its window is open leaves that window
+// and the application behind by design; the leak checker of the sanitizer
+// builds must not turn that into a crash of the child.
+bool g_endingWithWindowOpen = false;
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __lsan_is_turned_off() { return g_endingWithWindowOpen ? 1 : 0; }
+#endif
+
 namespace {
 
 // Today's date for the age, counting how often a calculation asked for it: one
@@ -652,6 +660,7 @@ private slots:
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
         if (child == 0) {
+            g_endingWithWindowOpen = true;
             auto dlg = StartDialog();
             if (dlg) Type(*dlg, IDC_BRUTTOLOHN, "45000");
             std::exit(dlg ? 1 : 2);
