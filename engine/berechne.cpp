@@ -1,11 +1,11 @@
 #include "steuer_berechnung.h"
 
 void CSteuerBerechnung::Berechne() {
-    if (Year == 2006) KENNZ = 0;
+    const TaxYear year = Rules();
+    if (year.CalculationClearsWholePaymentMark()) KENNZ = 0;
 
     MRE4();
-    if (Year == 2005 || Year == 2006) {
-        // From 2005 on the pension step leaves the pay-period wage bases to the driver.
+    if (year.PensionStepLeavesWageBases()) {
         PeriodZRE4VP = Input.RE4 - FVB - ALTE;
         PeriodZRE4 = PeriodZRE4VP - Input.WFUNDF + Input.HINZUR;
     }
@@ -30,8 +30,13 @@ void CSteuerBerechnung::Berechne() {
     MSOLZ();
 
     // 2002 computes no other payments: their outputs stay 0.
-    if (Year == 2004 || Year == 2005 || Year == 2006) {
+    if (year.ComputesOtherPayments()) {
         MSONST();
         MVMT();
     }
+}
+
+void CSteuerBerechnung::DeriveRules() {
+    rules_ = TaxYear::Of(Year);
+    rulesYear_ = Year;
 }

@@ -21,33 +21,36 @@ void CSteuerBerechnung::MSONST() {
         return;
     }
 
+    const TaxYear year = Rules();
+
     // Tax on the annual wage without the payment.
     Input.VBEZ = Input.JVBEZ;
     Input.LZZ = 1;
-    if (Year == 2004) {
+    if (!year.OtherPaymentsUseAnnualWageBases()) {
         Input.WFUNDF = Input.JFREIB;
         Input.HINZUR = Input.JHINZU;
     }
     Input.RE4 = Input.JRE4;
     MRE4();
-    if (Year == 2005 || Year == 2006) MRE4ABZ();
-    if (Year == 2004 || Year == 2005) {
+    if (year.OtherPaymentsUseAnnualWageBases()) MRE4ABZ();
+    if (!year.AnnualWageBasesIncludeTableAllowances()) {
         ToAnnual();
         MZTABFB();
     }
     LST1 = AnnualTaxInCents();
 
-    // Tax with the payment; the table allowances stay as they were in 2004 and 2005.
+    // Tax with the payment; the table allowances stay as they were unless the
+    // wage bases recompute them.
     Input.VBEZ = Input.VBS + Input.JVBEZ;
     Input.RE4 = Input.JRE4 + Input.SONSTB;
-    if (Year == 2006) Input.VBEZS = Input.STERBE + Input.VBEZS;
+    if (year.DeathBenefitJoinsSpecialPensions()) Input.VBEZS = Input.STERBE + Input.VBEZS;
     MRE4();
-    if (Year == 2005 || Year == 2006) MRE4ABZ();
-    if (Year == 2004 || Year == 2005) ToAnnual();
+    if (year.OtherPaymentsUseAnnualWageBases()) MRE4ABZ();
+    if (!year.AnnualWageBasesIncludeTableAllowances()) ToAnnual();
     LST2 = AnnualTaxInCents();
 
     Output.STS = LST2 - LST1;
-    Output.SOLZS = std::floor(Output.STS * 0.055);
+    Output.SOLZS = std::floor(Output.STS * year.Constants().surcharge.rate);
     Output.BKS = Input.R > 0 ? Output.STS : 0;
 }
 
@@ -55,7 +58,8 @@ void CSteuerBerechnung::MSONST() {
 // pensions (VKAPA), by the one-fifth rule: five times the tax on a fifth of the
 // payment, at most the tax on the whole payment.
 void CSteuerBerechnung::MVMT() {
-    const double payment = Year == 2006 ? Input.VMT + Input.VKAPA : Input.VMT;
+    const bool withCapitalPayments = Rules().PayForSeveralYearsWithCapitalPayments();
+    const double payment = withCapitalPayments ? Input.VMT + Input.VKAPA : Input.VMT;
     if (!(payment > 0)) {
         Output.STV = 0;
         Output.SOLZV = 0;
@@ -67,7 +71,7 @@ void CSteuerBerechnung::MVMT() {
     Input.VBEZ = Input.VBS + Input.JVBEZ;
     Input.LZZ = 1;
     Input.RE4 = Input.JRE4 + Input.SONSTB;
-    if (Year == 2006) {
+    if (withCapitalPayments) {
         MVMT_2006();
     } else {
         MVMT_2004_2005();
@@ -75,14 +79,15 @@ void CSteuerBerechnung::MVMT() {
 }
 
 void CSteuerBerechnung::MVMT_2004_2005() {
-    if (Year == 2004) {
+    const bool ownWageBases = Rules().OtherPaymentsUseAnnualWageBases();
+    if (!ownWageBases) {
         Input.WFUNDF = Input.JFREIB;
         Input.HINZUR = Input.JHINZU;
     }
 
     // Without the payment.
     MRE4();
-    if (Year == 2005) MRE4ABZ();
+    if (ownWageBases) MRE4ABZ();
     ToAnnual();
     MZTABFB();
     LST1 = AnnualTaxInCents();
@@ -90,15 +95,15 @@ void CSteuerBerechnung::MVMT_2004_2005() {
     // With the whole payment; its provision base is kept for the next run.
     Input.RE4 = (Input.JRE4 + Input.VMT) + Input.SONSTB;
     MRE4();
-    if (Year == 2005) MRE4ABZ();
+    if (ownWageBases) MRE4ABZ();
     ToAnnual();
     ZRE4VP1 = ZRE4VP;
     KENNZ = 1;
     LST3 = AnnualTaxInCents();
 
-    // With a fifth of the payment. In 2005 the pension allowance and the age
-    // relief stay those of the wage without the payment.
-    if (Year == 2004) {
+    // With a fifth of the payment. With their own wage bases the pension
+    // allowance and the age relief stay those of the wage without the payment.
+    if (!ownWageBases) {
         Input.RE4 = (Input.VMT * 0.2 + Input.JRE4) + Input.SONSTB;
         MRE4();
     } else {
@@ -163,6 +168,6 @@ void CSteuerBerechnung::FinishPayForSeveralYears() {
     LST3 = LST3 - LST1;
     if (LST3 < Output.STV) Output.STV = LST3;
 
-    Output.SOLZV = std::floor(Output.STV * 0.055);
+    Output.SOLZV = std::floor(Output.STV * Rules().Constants().surcharge.rate);
     Output.BKV = Input.R > 0 ? Output.STV : 0;
 }

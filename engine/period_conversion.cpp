@@ -37,14 +37,15 @@ double PeriodCentsToAnnualEuro(double cents, int payPeriod) {
 }  // namespace
 
 void CSteuerBerechnung::ToAnnual() {
+    const TaxYear year = Rules();
     ZRE4 = PeriodCentsToAnnualEuro(PeriodZRE4, Input.LZZ);
     ZRE4VP = PeriodCentsToAnnualEuro(PeriodZRE4VP, Input.LZZ);
-    if (Year == 2006) ZVBEZ = PeriodCentsToAnnualEuro(Input.VBEZ - FVB, Input.LZZ);
+    if (year.CountsAnnualPensions()) ZVBEZ = PeriodCentsToAnnualEuro(Input.VBEZ - FVB, Input.LZZ);
 
     if (!(ZRE4 > 0)) ZRE4 = 0;
-    if (Year == 2006 && !(ZVBEZ > 0)) ZVBEZ = 0;
+    if (year.CountsAnnualPensions() && !(ZVBEZ > 0)) ZVBEZ = 0;
 
-    if (Year != 2002) return;
+    if (!year.TaxesTableSteps()) return;
     // The 2002 tables go in steps of TableStep euro: the wage counts at the foot of
     // its step, the wage for the provision lump sum at the top of its step.
     StepScratch = ZRE4;

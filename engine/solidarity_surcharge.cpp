@@ -3,14 +3,16 @@
 #include "steuer_berechnung.h"
 
 // Solidarity surcharge and church-tax base of the pay period from the annual tax
-// JBMG. The surcharge is 5.5 % of the tax, nothing up to the exemption limit, and
-// in the phase-in zone above it at most 20 % of the excess.
+// JBMG. The surcharge is a rate of the tax (5.5 %), nothing up to the exemption
+// limit, and in the phase-in zone above it at most a share (20 %) of the excess.
 void CSteuerBerechnung::MSOLZ() {
-    SOLZFREI = KZTAB * 972;
+    const TaxYear year = Rules();
+    const YearConstants::Surcharge& surcharge = year.Constants().surcharge;
+    SOLZFREI = KZTAB * surcharge.exemptionLimit;
     if (JBMG > SOLZFREI) {
-        SOLZJ = JBMG * 0.055;
-        if (Year == 2006) SOLZJ = std::floor(SOLZJ);
-        SOLZMIN = (JBMG - SOLZFREI) * 0.2;
+        SOLZJ = JBMG * surcharge.rate;
+        if (year.FloorsSurchargeToWholeEuro()) SOLZJ = std::floor(SOLZJ);
+        SOLZMIN = (JBMG - SOLZFREI) * surcharge.phaseInShare;
         if (SOLZMIN < SOLZJ) SOLZJ = SOLZMIN;
         AnnualAmount = SOLZJ * 100;
         ToPeriod();

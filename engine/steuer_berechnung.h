@@ -2,6 +2,7 @@
 
 #include "input_parms.h"
 #include "output_parms.h"
+#include "tax_year.h"
 
 // One wage-tax calculation: set Year, TableStep and Input, call Berechne() once,
 // read Output. The record is plain on purpose: every step of the tariff is a
@@ -11,14 +12,13 @@
 //
 // Units: Input and Output in cents of the pay period; the annual working values
 // (ZRE4, ZTABFB, ZVE, ST, ...) in whole euro.
-struct ProgressiveTariff;
 
 class CSteuerBerechnung {
 public:
     CSteuerBerechnung() = default;
     virtual ~CSteuerBerechnung() = default;
 
-    int Year = 0;       // tax year of the rules: 2002, 2004, 2005 or 2006
+    int Year = 0;       // tax year of the rules: 2002, 2004, 2005 or 2006 (others: see TaxYear)
     int TableStep = 0;  // width in euro of a step of the 2002 tax tables (36)
     CInputParms Input;
     COutputParms Output;
@@ -127,12 +127,32 @@ public:
     double LST3 = 0.0;
 
 private:
+    // The rules of Year, derived once for each value of Year: Berechne() derives
+    // them first, a step called on its own when it needs them.
+    const TaxYear& Rules() {
+        if (rulesYear_ != Year) [[unlikely]] DeriveRules();
+        return rules_;
+    }
+    void DeriveRules();
+    int rulesYear_ = 0;
+    TaxYear rules_ = TaxYear::Of(0);
+
     // MLSTJAHR followed by ST × 100: the annual tax in cents used by the other-payment flows.
     double AnnualTaxInCents();
     // Rounds StepScratch down to a multiple of TableStep.
     void RoundStepScratchToTableStep();
-    // The tariff formula of Year.
-    void Tariff();
+    // The steps under MLSTJAHR, which runs several times in every calculation,
+    // take the rules MLSTJAHR already holds instead of asking for them again;
+    // the public steps of the same names ask when called on their own.
+    // The provision lump sum: MVSP, UMVSP, UPEVP.
+    void StagedLumpSum(const TaxYear& year);
+    void StagedLumpSumInPensionInsurance(const TaxYear& year);
+    void LumpSumFromContributions(const TaxYear& year);
+    // Tax classes V and VI: MST5_6, UP5_6.
+    void ClassFiveSixTax(const TaxYear& year);
+    void ClassFiveSixRule(const TaxYear& year);
+    // The tariff formula of the year's rules.
+    void Tariff(const TaxYear& year);
     // The tariff shape shared by 2004 and 2005/2006, with the year's constants.
     void ProgressiveTariffTax(const ProgressiveTariff& tariff);
     // From 2005: a share of the year's pension basis, capped, then the pay period's share.

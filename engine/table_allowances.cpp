@@ -4,65 +4,70 @@
 // lump sum SAP, child allowances KFB and the relief for single parents (class II);
 // class III uses the splitting table.
 void CSteuerBerechnung::MZTABFB() {
+    const TaxYear year = Rules();
+    const YearConstants::TableAllowances& allowances = year.Constants().tableAllowances;
     KZTAB = 1;
     double singleParentRelief = 0;
 
-    if (Year == 2006) {
-        // Employee lump sum: 102 euro on pensions (at most the pensions left after
-        // the supplement), 920 euro on the other wage (at most that wage).
-        ANP = 0;
-        if (ZVBEZ > 0 && ZVBEZ < FVBZ) FVBZ = ZVBEZ;
-        if (Input.STKL < 6) {
-            if (ZVBEZ > 0) {
-                if (ZVBEZ - FVBZ < 102) {
-                    ANP = ZVBEZ - FVBZ;
-                } else {
-                    ANP = 102;
+    switch (year.EmployeeLumpSum()) {
+        case EmployeeLumpSumRules::CappedByAnnualPensions:
+            // One lump sum on pensions (at most the pensions left after the
+            // supplement), one on the other wage (at most that wage).
+            ANP = 0;
+            if (ZVBEZ > 0 && ZVBEZ < FVBZ) FVBZ = ZVBEZ;
+            if (Input.STKL < 6) {
+                if (ZVBEZ > 0) {
+                    if (ZVBEZ - FVBZ < allowances.pensionLumpSum) {
+                        ANP = ZVBEZ - FVBZ;
+                    } else {
+                        ANP = allowances.pensionLumpSum;
+                    }
+                }
+                if (ZRE4 > ZVBEZ) {
+                    if (ZRE4 - ZVBEZ < allowances.employeeLumpSum) {
+                        ANP = (ZRE4 + ANP) - ZVBEZ;
+                    } else {
+                        ANP = ANP + allowances.employeeLumpSum;
+                    }
                 }
             }
-            if (ZRE4 > ZVBEZ) {
-                if (ZRE4 - ZVBEZ < 920) {
-                    ANP = (ZRE4 + ANP) - ZVBEZ;
-                } else {
-                    ANP = ANP + 920;
-                }
+            break;
+        case EmployeeLumpSumRules::OnPensionsAndWage:
+            ANP = 0;
+            if (Input.STKL < 6) {
+                if (Input.VBEZ > 0) ANP = allowances.pensionLumpSum;
+                if (Input.RE4 > Input.VBEZ) ANP = ANP + allowances.employeeLumpSum;
             }
-        }
-    } else if (Year == 2005) {
-        ANP = 0;
-        if (Input.STKL < 6) {
-            if (Input.VBEZ > 0) ANP = 102;
-            if (Input.RE4 > Input.VBEZ) ANP = ANP + 920;
-        }
+            break;
+        case EmployeeLumpSumRules::Fixed:
+            break;
     }
 
-    // Up to 2004 the employee lump sum is a fixed amount; from 2005 on it stays as built above.
-    const bool fixedEmployeeLumpSum = Year == 2002 || Year == 2004;
-    const double employeeLumpSum = Year == 2002 ? 1044 : 920;
-    const double classTwoRelief = Year == 2002 ? 2340 : 1308;
+    // A fixed employee lump sum is set by the tax class; the others stay as built above.
+    const bool fixedEmployeeLumpSum = year.EmployeeLumpSum() == EmployeeLumpSumRules::Fixed;
 
     switch (Input.STKL) {
         case 1:
         case 2:
-            if (fixedEmployeeLumpSum) ANP = employeeLumpSum;
-            SAP = 36;
-            KFB = Input.ZKF * 5808;
-            if (Input.STKL == 2) singleParentRelief = classTwoRelief;
+            if (fixedEmployeeLumpSum) ANP = allowances.employeeLumpSum;
+            SAP = allowances.specialExpensesLumpSum;
+            KFB = Input.ZKF * allowances.childAllowance;
+            if (Input.STKL == 2) singleParentRelief = allowances.singleParentRelief;
             break;
         case 3:
-            if (fixedEmployeeLumpSum) ANP = employeeLumpSum;
-            SAP = 72;
-            KFB = Input.ZKF * 5808;
+            if (fixedEmployeeLumpSum) ANP = allowances.employeeLumpSum;
+            SAP = allowances.specialExpensesSplitting;
+            KFB = Input.ZKF * allowances.childAllowance;
             KZTAB = 2;
             break;
         case 4:
-            if (fixedEmployeeLumpSum) ANP = employeeLumpSum;
-            SAP = 36;
-            KFB = Input.ZKF * 2904;
+            if (fixedEmployeeLumpSum) ANP = allowances.employeeLumpSum;
+            SAP = allowances.specialExpensesLumpSum;
+            KFB = Input.ZKF * allowances.childAllowanceClassFour;
             break;
         case 5:
             if (fixedEmployeeLumpSum) {
-                ANP = employeeLumpSum;
+                ANP = allowances.employeeLumpSum;
                 KFB = 0;
             }
             break;
@@ -77,5 +82,5 @@ void CSteuerBerechnung::MZTABFB() {
         ZTABFB = ((FVBZ + SAP) + ANP) + singleParentRelief;
     }
 
-    if (Year == 2004 || Year == 2005) KENNZ = 0;
+    if (year.TableAllowancesClearWholePaymentMark()) KENNZ = 0;
 }

@@ -28,35 +28,11 @@ void CSteuerBerechnung::UPTAB02() {
     ST = KZTAB * ST;
 }
 
-// The tariff from 2004 on: a zero zone, two progression zones whose marginal
-// rates rise linearly, and a linear top zone. Each bound is the first income of
-// the zone above it.
-struct ProgressiveTariff {
-    double firstZoneBound;
-    double secondZoneBound;
-    double topZoneBound;
-    double firstZoneOffset;   // Y = (X - offset) × 0.0001 in the first zone
-    double firstZoneSlope;    // RW = Y × slope + base; tax = RW × Y
-    double firstZoneBase;
-    double secondZoneOffset;  // Y = (X - offset) × 0.0001 in the second zone
-    double secondZoneSlope;   // RW = (Y × slope + base) × Y; tax = RW + start tax
-    double secondZoneBase;
-    double secondZoneStartTax;
-    double topRate;           // tax = X × rate - deduction
-    double topDeduction;
-};
-
-namespace {
-
-constexpr ProgressiveTariff kTariff2004{7665, 12740, 52152, 7664, 793.1, 1600, 12739, 265.785, 2405, 1016, 0.45, 8845};
-constexpr ProgressiveTariff kTariff2005{7665, 12740, 52152, 7664, 883.74, 1500, 12739, 228.74, 2397, 989, 0.42, 7914};
-
-}  // namespace
-
-void CSteuerBerechnung::UPTAB04() { ProgressiveTariffTax(kTariff2004); }
+// The tariff from 2004 on (progressive_tariff.h), with the constants of the year.
+void CSteuerBerechnung::UPTAB04() { ProgressiveTariffTax(YearConstantsOf(2004).tariff); }
 
 // 2005 and 2006 share one tariff.
-void CSteuerBerechnung::UPTAB05() { ProgressiveTariffTax(kTariff2005); }
+void CSteuerBerechnung::UPTAB05() { ProgressiveTariffTax(YearConstantsOf(2005).tariff); }
 
 void CSteuerBerechnung::ProgressiveTariffTax(const ProgressiveTariff& tariff) {
     double v;

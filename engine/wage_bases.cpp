@@ -3,23 +3,22 @@
 #include "steuer_berechnung.h"
 
 void CSteuerBerechnung::MRE4() {
-    if (Year == 2005) {
-        MRE4_2005();
-    } else if (Year == 2006) {
-        MRE4_2006();
-    } else {
-        MRE4_2002_2004();
+    switch (Rules().Pensions()) {
+        case PensionRules::ShareOfPayPeriod: MRE4_2002_2004(); break;
+        case PensionRules::ShareOfAnnualBasis: MRE4_2005(); break;
+        case PensionRules::TablesByPensionStart: MRE4_2006(); break;
     }
 }
 
-// 40 % of the pensions tax-free up to 3072 euro a year, and for employees of 64
-// and over 40 % of the other wage up to 1908 euro; then the pay-period wage bases.
+// A share of the pensions tax-free up to an annual cap, and for employees of 64
+// and over a share of the other wage up to a cap; then the pay-period wage bases.
 void CSteuerBerechnung::MRE4_2002_2004() {
+    const YearConstants& constants = Rules().Constants();
     if (Input.VBEZ == 0) {
         FVB = 0;
     } else {
-        FVB = Round0(Input.VBEZ * 0.4);
-        AnnualAmount = 307200;
+        FVB = Round0(Input.VBEZ * constants.pensionAllowance.share);
+        AnnualAmount = constants.pensionAllowance.annualCapInCents;
         ToPeriod();
         if (FVB > PeriodAmountRounded) FVB = PeriodAmountRounded;
     }
@@ -27,16 +26,18 @@ void CSteuerBerechnung::MRE4_2002_2004() {
     if (!Input.ALTER1) {
         ALTE = 0;
     } else {
-        AgeRelief(0.4, 190800);
+        AgeRelief(constants.ageRelief.share, constants.ageRelief.annualCapInCents);
     }
 
     PeriodZRE4VP = Input.RE4 - FVB - ALTE;
     PeriodZRE4 = PeriodZRE4VP - Input.WFUNDF + Input.HINZUR;
 }
 
-// 2005: the pension allowance is 40 % of the year's pension basis, at most 3000
-// euro, turned into the pay period's share; the supplement is 75 euro a month.
+// 2005: the pension allowance is a share of the year's pension basis, at most the
+// cap, turned into the pay period's share; the supplement is an amount a month
+// for the months of pensions in an annual pay period, else the amount of a year.
 void CSteuerBerechnung::MRE4_2005() {
+    const YearConstants& constants = Rules().Constants();
     if (Input.VBEZ == 0) {
         FVB = 0;
         FVBZ = 0;
@@ -44,18 +45,18 @@ void CSteuerBerechnung::MRE4_2005() {
         double VBEZB;
         if (Input.LZZ == 1) {
             VBEZB = Input.VBEZM * Input.ZMVB + Input.VBEZS;
-            FVBZ = Input.ZMVB * 75;
+            FVBZ = Input.ZMVB * constants.pensionAllowance.supplementPerMonth;
         } else {
             VBEZB = Input.VBEZM * 12 + Input.VBEZS;
-            FVBZ = 900;
+            FVBZ = constants.pensionAllowance.supplementPerYear;
         }
-        PensionAllowance(VBEZB, 0.4, 300000);
+        PensionAllowance(VBEZB, constants.pensionAllowance.share, constants.pensionAllowance.annualCapInCents);
     }
 
     if (!Input.ALTER1) {
         ALTE = 0;
     } else {
-        AgeRelief(0.4, 190000);
+        AgeRelief(constants.ageRelief.share, constants.ageRelief.annualCapInCents);
     }
 }
 
@@ -116,7 +117,7 @@ void CSteuerBerechnung::AgeRelief(double share, double annualCapInCents) {
 void CSteuerBerechnung::MRE4ABZ() {
     PeriodZRE4VP = Input.RE4 - FVB - ALTE;
     PeriodZRE4 = PeriodZRE4VP - Input.JFREIB + Input.JHINZU;
-    if (Year == 2006) {
+    if (Rules().AnnualWageBasesIncludeTableAllowances()) {
         ToAnnual();
         MZTABFB();
     }

@@ -203,9 +203,18 @@ struct ChartRequestReader::Tables {
     }
 };
 
-ChartRequestReader::ChartRequestReader() {
-    static const Tables shared;
-    m_tables = &shared;
+namespace {
+const ChartRequestReader::Tables& SharedTables() {
+    static const ChartRequestReader::Tables shared;
+    return shared;
+}
+}  // namespace
+
+ChartRequestReader::ChartRequestReader() : m_tables(&SharedTables()) {}
+
+bool IsChartInputName(std::string_view name) {
+    const auto& tables = SharedTables();
+    return tables.IndexOfName(name) < tables.foldedNames.size();
 }
 
 std::optional<InputError> ChartRequestReader::Read(const ChartInfo& chart, std::span<const JsonField> line,

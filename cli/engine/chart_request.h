@@ -13,6 +13,9 @@
 // af/f and as AF/F in every year; decimals are read exactly as written (a KVZ of
 // 1.3 is 1.3). A name the chart does not have, a code outside its range or an
 // amount it cannot hold is refused with a message that says what is valid.
+// Whether some chart has an input of that name (af/AF and f/F both count).
+bool IsChartInputName(std::string_view name);
+
 class ChartRequestReader {
 public:
     ChartRequestReader();
@@ -21,7 +24,8 @@ public:
     std::optional<InputError> Read(const charts::ChartInfo& chart, std::span<const JsonField> line,
                                    charts::ChartInput& input) const;
 
-private:
     struct Tables;  // built once per process and shared by every reader
+
+private:
     const Tables* m_tables;
 };

@@ -1,10 +1,13 @@
 #include "engine_batch.h"
 
+#include <optional>
+#include <span>
 #include <variant>
 
 #include "chart_request.h"
 #include "chart_results.h"
 #include "chart_selection.h"
+#include "engine_input_fields.h"
 #include "engine_request.h"
 #include "engine_results.h"
 #include "error_line.h"
@@ -16,7 +19,20 @@ EngineLineAnswerer::EngineLineAnswerer()
 EngineLineAnswerer::~EngineLineAnswerer() = default;
 
 namespace {
+
 const JsonValue kYear2002{JsonKind::Number, "2002", 2002.0, false};
+
+// A line whose rules cannot be chosen names its unknown fields first, as the
+// tariff's reader always has: a misspelt name is the likelier fault.
+std::optional<InputError> UnknownNameFirst(std::span<const JsonField> fields) {
+    for (const JsonField& field : fields) {
+        if (ChoosesRules(field.key) || FindInputField(field.key) != nullptr || IsChartInputName(field.key)) continue;
+        const std::variant<CSteuerBerechnung, InputError> unknown = EngineFromFields(std::span(&field, 1));
+        if (const auto* error = std::get_if<InputError>(&unknown)) return *error;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool EngineLineAnswerer::Answer(std::string_view line, std::uint64_t lineNumber, std::string& out,
@@ -29,7 +45,7 @@ bool EngineLineAnswerer::Answer(std::string_view line, std::uint64_t lineNumber,
     const std::vector<JsonField>& fields = m_reader->Fields();
     const LineRoute route = RouteLine(fields);
     if (const auto* refused = std::get_if<InputError>(&route)) {
-        AppendErrorLine(out, lineNumber, refused->message);
+        AppendErrorLine(out, lineNumber, UnknownNameFirst(fields).value_or(*refused).message);
         return false;
     }
     if (const auto* chart = std::get_if<ChartRoute>(&route)) return AnswerByChart(*chart->chart, lineNumber, out);

@@ -5,18 +5,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
-
 #include <vector>
 
 #include "byte_streams.h"
 #include "chart_request.h"
 #include "chart_selection.h"
 #include "exit_status.h"
-<<<<<<< HEAD
-#include "line_loop.h"
-=======
 #include "json_line.h"
->>>>>>> h14-tool
+#include "line_loop.h"
 
 // lohmira-engine's batch run: JSON lines of engine inputs in, one result or error
 // line out per non-blank input line, in input order. A line is answered by the
