@@ -146,10 +146,11 @@ ROUNDING = {"ROUND_DOWN": "Down", "ROUND_UP": "Up"}
 class Node:
     """A typed expression: Java type, C++ code, and the value when it is constant."""
 
-    __slots__ = ("type", "code", "const", "prec")
+    __slots__ = ("type", "code", "const", "prec", "compared")
 
     def __init__(self, type_, code, const=None, prec=0):
         self.type, self.code, self.const, self.prec = type_, code, const, prec
+        self.compared = None  # (left, right) of a compareTo call
 
 
 NUMERIC_RANK = {"int": 0, "long": 1, "double": 2}
@@ -171,6 +172,9 @@ def tokenize(text):
 def cpp_decimal(dec):
     if dec.s == 0 and dec.u in (0, 1, 10):
         return {0: "BigDecimal::ZERO", 1: "BigDecimal::ONE", 10: "BigDecimal::TEN"}[dec.u]
+    if LONG_MIN <= dec.u <= LONG_MAX:
+        # One constant object rather than a temporary built on the stack at every use.
+        return "Decimal<%s, %d>" % (cpp_integer(dec.u, "long"), dec.s)
     return "BigDecimal(%d, %d)" % (dec.u, dec.s)
 
 
@@ -279,6 +283,11 @@ class ExpressionParser:
     def compare(self, op, a, b):
         if a.type == "boolean" and b.type == "boolean" and op in ("==", "!="):
             return Node("boolean", "%s %s %s" % (paren(a, 3), op, paren(b, 3)), None, 2)
+        if a.compared is not None and b.type == "int" and b.const is not None:
+            relation = compare_to_relation(op, b.const)
+            if relation is not None:
+                left, right = a.compared
+                return Node("boolean", "%s %s %s" % (paren(left, 9), relation, paren(right, 9)), None, 2)
         kind = self.promote(a, b)
         if a.const is not None and b.const is not None:
             x, y = a.const, b.const
@@ -478,7 +487,9 @@ class ExpressionParser:
             if args[0].const is not None and args[0].const.u == 0:
                 # x.compareTo(ZERO) is x's sign; the header has it inline.
                 return Node("int", "%s.signum()" % paren(target, 9), None, 9)
-            return self.call(target, name, args, "int")
+            node = self.call(target, name, args, "int")
+            node.compared = (target, args[0])
+            return node
         if name == "longValue" and not args:
             return self.call(target, name, args, "long")
         if name == "intValue" and not args:
@@ -502,6 +513,15 @@ class TableElement(Node):
     def __init__(self, type_, array, index):
         super().__init__(type_, "At(%s, %s)" % (array, index.code), None, 9)
         self.array, self.index = array, index
+
+
+def compare_to_relation(op, value):
+    """a.compareTo(b) OP value as a relation between a and b (compareTo gives -1, 0 or 1),
+    or None when the test is always or never true."""
+    holds = {"==": lambda c: c == value, "!=": lambda c: c != value, "<": lambda c: c < value,
+             ">": lambda c: c > value, "<=": lambda c: c <= value, ">=": lambda c: c >= value}[op]
+    outcomes = tuple(c for c in (-1, 0, 1) if holds(c))
+    return {(-1,): "<", (0,): "==", (1,): ">", (-1, 0): "<=", (0, 1): ">=", (-1, 1): "!="}.get(outcomes)
 
 
 def paren(node, min_prec):

@@ -63,7 +63,7 @@ public:
           m_scale(scale) {}
 
     // new BigDecimal(int), BigDecimal.valueOf(long): scale 0.
-    static constexpr BigDecimal FromLong(std::int64_t value) noexcept { return BigDecimal(value, 0); }
+    static constexpr BigDecimal FromLong(std::int64_t value) noexcept { return BigDecimal(SmallTag{}, value, 0); }
     // BigDecimal.valueOf(double): the value of Double.toString(value), i.e. of the
     // double's shortest decimal text in Java's notation, so 0.1 gives 0.1 (scale
     // 1), 1.0 gives 1.0 (scale 1), 1e7 gives 1.0E+7 (unscaled 10, scale -6) and
@@ -81,7 +81,7 @@ public:
     }
     constexpr int scale() const noexcept { return m_scale; }
     constexpr int signum() const noexcept {
-        if (IsSmall()) return (m_low > 0) - (m_low < 0);
+        if (IsSmall()) return m_low > 0 ? 1 : m_low < 0 ? -1 : 0;
         return unscaled() < 0 ? -1 : 1;
     }
 
@@ -99,6 +99,13 @@ public:
     BigDecimal setScale(int scale) const;
     // -1, 0 or 1 by value; the scales do not matter (2.0 equals 2.00).
     int compareTo(const BigDecimal& other) const;
+    // compareTo as relations (a.compareTo(b) < 0 is a < b), each one comparison
+    // of the unscaled values in the common case. Equality too is by value.
+    friend bool operator==(const BigDecimal& left, const BigDecimal& right) { return left.Relate(right, Relation::Equal); }
+    friend bool operator<(const BigDecimal& left, const BigDecimal& right) { return left.Relate(right, Relation::Less); }
+    friend bool operator>(const BigDecimal& left, const BigDecimal& right) { return right.Relate(left, Relation::Less); }
+    friend bool operator<=(const BigDecimal& left, const BigDecimal& right) { return !right.Relate(left, Relation::Less); }
+    friend bool operator>=(const BigDecimal& left, const BigDecimal& right) { return !left.Relate(right, Relation::Less); }
     // The integer part, truncated toward zero (Java's longValue); throws
     // DecimalOverflow where Java would silently keep only the low 64 bits.
     std::int64_t longValue() const;
@@ -122,6 +129,12 @@ private:
     enum class Cut { Down, Up, Unnecessary };
 
     BigDecimal Rescale(int scale, Cut cut) const;
+
+    enum class Relation { Equal, Less };
+    // Both unscaled values within 64 bits and brought to the larger scale without
+    // leaving 64 bits: true, with the aligned values.
+    bool AlignSmall(const BigDecimal& other, std::int64_t& left, std::int64_t& right) const;
+    bool Relate(const BigDecimal& other, Relation relation) const;
 
     // The general cases, out of line: 128-bit values, large scale differences,
     // overflow checks and the errors. The inline functions below handle the
@@ -248,6 +261,18 @@ constexpr bool ReciprocalsAreExact() {
 }
 static_assert(ReciprocalsAreExact());
 
+// -2^63 / -1, the one 64-bit quotient that does not fit (the processor traps).
+constexpr bool TrapsOnDivision(std::int64_t top, std::int64_t bottom) noexcept {
+    return bottom == -1 && top == std::numeric_limits<std::int64_t>::min();
+}
+
+// top / bottom rounded by mode, bottom != 0 and not a trapping pair.
+constexpr std::int64_t RoundedQuotient(std::int64_t top, std::int64_t bottom, RoundingMode mode) noexcept {
+    const std::int64_t quotient = top / bottom;
+    if (mode == RoundingMode::Up && top % bottom != 0) return quotient + ((top < 0) == (bottom < 0) ? 1 : -1);
+    return quotient;
+}
+
 // value / 10^digits truncated toward zero, 1 <= digits <= 18, any 64-bit value.
 constexpr std::int64_t DivideByPowerOfTen(std::int64_t value, int digits) noexcept {
     const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
@@ -314,17 +339,17 @@ inline BigDecimal BigDecimal::multiply(const BigDecimal& other) const {
 inline BigDecimal BigDecimal::divide(const BigDecimal& divisor, int scale, RoundingMode mode) const {
     using namespace big_decimal_detail;
     if ((m_high | divisor.m_high) == 0 && divisor.m_low != 0 && IsValidScale(scale)) {
-        // quotient = dividend × 10^shift / divisor, in units of 10^-scale
+        // quotient = dividend × 10^shift / divisor, in units of 10^-scale. Two
+        // division sites: where the divisor is a constant of the chart (12, 100,
+        // 360 ...), the compiler turns the first into a multiplication.
         const int shift = scale + divisor.m_scale - m_scale;
-        std::int64_t top = m_low;
-        std::int64_t bottom = divisor.m_low;
-        const bool fits = shift >= 0 ? shift <= kMaxFastDigits && ScaleUpSmall(top, shift, top)
-                                     : shift >= -kMaxFastDigits && ScaleUpSmall(bottom, -shift, bottom);
-        // The one 64-bit quotient that traps: -2^63 / -1.
-        if (fits && (bottom != -1 || top != std::numeric_limits<std::int64_t>::min())) {
-            std::int64_t quotient = top / bottom;
-            if (mode == RoundingMode::Up && top % bottom != 0) quotient += (top < 0) == (bottom < 0) ? 1 : -1;
-            return {SmallTag{}, quotient, scale};
+        std::int64_t scaled;
+        if (shift >= 0) {
+            if (shift <= kMaxFastDigits && ScaleUpSmall(m_low, shift, scaled) && !TrapsOnDivision(scaled, divisor.m_low))
+                return {SmallTag{}, RoundedQuotient(scaled, divisor.m_low, mode), scale};
+        } else if (shift >= -kMaxFastDigits && ScaleUpSmall(divisor.m_low, -shift, scaled) &&
+                   !TrapsOnDivision(m_low, scaled)) {
+            return {SmallTag{}, RoundedQuotient(m_low, scaled, mode), scale};
         }
     }
     return DivideWide(*this, divisor, scale, mode);
@@ -392,20 +417,30 @@ inline BigDecimal BigDecimal::setScale(int scale, RoundingMode mode) const {
 
 inline BigDecimal BigDecimal::setScale(int scale) const { return Rescale(scale, Cut::Unnecessary); }
 
-inline int BigDecimal::compareTo(const BigDecimal& other) const {
+inline bool BigDecimal::AlignSmall(const BigDecimal& other, std::int64_t& left, std::int64_t& right) const {
     using namespace big_decimal_detail;
-    if ((m_high | other.m_high) == 0) {
-        std::int64_t left = m_low;
-        std::int64_t right = other.m_low;
-        const int difference = m_scale - other.m_scale;
-        bool fits = true;
-        if (difference > 0)
-            fits = difference <= kMaxFastDigits && ScaleUpSmall(right, difference, right);
-        else if (difference < 0)
-            fits = difference >= -kMaxFastDigits && ScaleUpSmall(left, -difference, left);
-        if (fits) return (left > right) - (left < right);
-    }
+    if ((m_high | other.m_high) != 0) return false;
+    left = m_low;
+    right = other.m_low;
+    const int difference = m_scale - other.m_scale;
+    if (difference > 0) return difference <= kMaxFastDigits && ScaleUpSmall(right, difference, right);
+    if (difference < 0) return difference >= -kMaxFastDigits && ScaleUpSmall(left, -difference, left);
+    return true;
+}
+
+inline int BigDecimal::compareTo(const BigDecimal& other) const {
+    std::int64_t left;
+    std::int64_t right;
+    if (AlignSmall(other, left, right)) return (left > right) - (left < right);
     return CompareWide(*this, other);
+}
+
+inline bool BigDecimal::Relate(const BigDecimal& other, Relation relation) const {
+    std::int64_t left;
+    std::int64_t right;
+    if (AlignSmall(other, left, right)) return relation == Relation::Equal ? left == right : left < right;
+    const int order = CompareWide(*this, other);
+    return relation == Relation::Equal ? order == 0 : order < 0;
 }
 
 inline std::int64_t BigDecimal::longValue() const {
