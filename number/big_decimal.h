@@ -285,41 +285,31 @@ constexpr std::int64_t DivideByPowerOfTen(std::int64_t value, int digits) noexce
 }  // namespace big_decimal_detail
 
 inline BigDecimal BigDecimal::add(const BigDecimal& other) const {
-    using namespace big_decimal_detail;
     if ((m_high | other.m_high) == 0) {
-        const int difference = m_scale - other.m_scale;
-        std::int64_t left = m_low;
-        std::int64_t right = other.m_low;
-        int scale = m_scale;
-        bool fits = true;
-        if (difference > 0)
-            fits = difference <= kMaxFastDigits && ScaleUpSmall(right, difference, right);
-        else if (difference < 0) {
-            fits = difference >= -kMaxFastDigits && ScaleUpSmall(left, -difference, left);
-            scale = other.m_scale;
-        }
         std::int64_t sum;
-        if (fits && !__builtin_add_overflow(left, right, &sum)) return {SmallTag{}, sum, scale};
+        if (m_scale == other.m_scale) {  // the common case first
+            if (!__builtin_add_overflow(m_low, other.m_low, &sum)) return {SmallTag{}, sum, m_scale};
+        } else {
+            std::int64_t left;
+            std::int64_t right;
+            if (AlignSmall(other, left, right) && !__builtin_add_overflow(left, right, &sum))
+                return {SmallTag{}, sum, m_scale > other.m_scale ? m_scale : other.m_scale};
+        }
     }
     return AddWide(*this, other, false);
 }
 
 inline BigDecimal BigDecimal::subtract(const BigDecimal& other) const {
-    using namespace big_decimal_detail;
     if ((m_high | other.m_high) == 0) {
-        const int difference = m_scale - other.m_scale;
-        std::int64_t left = m_low;
-        std::int64_t right = other.m_low;
-        int scale = m_scale;
-        bool fits = true;
-        if (difference > 0)
-            fits = difference <= kMaxFastDigits && ScaleUpSmall(right, difference, right);
-        else if (difference < 0) {
-            fits = difference >= -kMaxFastDigits && ScaleUpSmall(left, -difference, left);
-            scale = other.m_scale;
+        std::int64_t difference;
+        if (m_scale == other.m_scale) {  // the common case first
+            if (!__builtin_sub_overflow(m_low, other.m_low, &difference)) return {SmallTag{}, difference, m_scale};
+        } else {
+            std::int64_t left;
+            std::int64_t right;
+            if (AlignSmall(other, left, right) && !__builtin_sub_overflow(left, right, &difference))
+                return {SmallTag{}, difference, m_scale > other.m_scale ? m_scale : other.m_scale};
         }
-        std::int64_t difference64;
-        if (fits && !__builtin_sub_overflow(left, right, &difference64)) return {SmallTag{}, difference64, scale};
     }
     return AddWide(*this, other, true);
 }
@@ -423,9 +413,9 @@ inline bool BigDecimal::AlignSmall(const BigDecimal& other, std::int64_t& left, 
     left = m_low;
     right = other.m_low;
     const int difference = m_scale - other.m_scale;
+    if (difference == 0) return true;
     if (difference > 0) return difference <= kMaxFastDigits && ScaleUpSmall(right, difference, right);
-    if (difference < 0) return difference >= -kMaxFastDigits && ScaleUpSmall(left, -difference, left);
-    return true;
+    return difference >= -kMaxFastDigits && ScaleUpSmall(left, -difference, left);
 }
 
 inline int BigDecimal::compareTo(const BigDecimal& other) const {
