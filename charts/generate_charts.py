@@ -210,6 +210,7 @@ class Scope:
         self.variables = {}  # name -> Java type ("BigDecimal", "int", "long", "double")
         self.constants = {}  # name -> (Java type, value); arrays as ("double[]", [floats]) etc.
         self.decimal_tables = set()  # double[] tables read through valueOf: emitted as BigDecimal tables too
+        self.used_constants = set()  # the constants some expression names
 
 
 class ExpressionParser:
@@ -428,6 +429,7 @@ class ExpressionParser:
         if name in scope.variables:
             return Node(scope.variables[name], name, None, 9)
         if name in scope.constants:
+            scope.used_constants.add(name)
             type_, value = scope.constants[name]
             if type_.endswith("[]"):
                 return Node(type_, name, None, 9)
@@ -919,14 +921,7 @@ def write_chart(chart):
         out.append("    %s %s = %s;" % (CPP_TYPE[v.type], v.name, cpp_value(v.type, v.default)))
     out.append("")
     out.append("    // Constants")
-    for name, type_, value, comment in chart.constants:
-        emit_comment(out, "    ", comment)
-        if type_.endswith("[]"):
-            element = type_[:-2]
-            items = ", ".join(cpp_value(element, v) for v in value)
-            out.append("    static constexpr std::array<%s, %d> %s{%s};" % (CPP_TYPE[element], len(value), name, items))
-        else:
-            out.append("    static constexpr %s %s = %s;" % (CPP_TYPE[type_], name, cpp_value(type_, value)))
+    constants_start = len(out)
     out.append("")
     out.append("    explicit %s(const ChartInput& in)" % cls)
     inits = ["%s(in.%s)" % (v.name, v.folded) for v in chart.inputs]
@@ -965,6 +960,20 @@ def write_chart(chart):
             method_out.insert(1, "// %s is never executed by the chart; kept so that the chart reads whole." % name)
         out.extend(method_out)
 
+    # The constants, once the bodies have told which ones the chart uses.
+    constants = []
+    for name, type_, value, comment in chart.constants:
+        emit_comment(constants, "    ", comment)
+        # A constant the chart declares but never reads (or reads only through its
+        # valueOf table) is kept so that the chart reads whole.
+        unused = "[[maybe_unused]] " if name not in chart.scope.used_constants or name in chart.scope.decimal_tables else ""
+        if type_.endswith("[]"):
+            element = type_[:-2]
+            items = ", ".join(cpp_value(element, v) for v in value)
+            constants.append("    %sstatic constexpr std::array<%s, %d> %s{%s};" % (unused, CPP_TYPE[element], len(value), name, items))
+        else:
+            constants.append("    %sstatic constexpr %s %s = %s;" % (unused, CPP_TYPE[type_], name, cpp_value(type_, value)))
+
     # Tables of BigDecimal.valueOf(TAB[i]) for double tables, made here as Java would.
     tables = []
     for name in sorted(chart.scope.decimal_tables):
@@ -973,6 +982,7 @@ def write_chart(chart):
         tables.append("    // BigDecimal.valueOf(%s[i]): the decimal of each double's Double.toString" % name)
         tables.append("    static constexpr std::array<BigDecimal, %d> %s_valueOf{%s};" % (len(values), name, items))
     out[body_start:body_start] = tables
+    out[constants_start:constants_start] = constants
 
     out.append("")
     out.append("}  // namespace")
