@@ -1,8 +1,9 @@
 #pragma once
 
 // What the generated charts call besides BigDecimal and Java's int and long
-// arithmetic (java_integers.h): array access that throws where Java would, and
-// BigDecimal.valueOf(double) for a double only known at run time. Included by
+// arithmetic (java_integers.h): decimal constants, array access that throws
+// where Java would, and BigDecimal.valueOf(double) for a double only known at
+// run time. Included by
 // the generated code only.
 
 #include <array>
@@ -15,6 +16,12 @@
 #include "charts.h"
 
 namespace charts::runtime {
+
+// A decimal constant of the chart (unscaled value and scale) as one object:
+// passing it by reference costs nothing, where a temporary would be built on the
+// stack at every use.
+template <std::int64_t Unscaled, int Scale>
+inline constexpr BigDecimal Decimal{Unscaled, Scale};
 
 // TAB[i] of a constant array; Java throws for an index outside it.
 template <typename T, std::size_t N>

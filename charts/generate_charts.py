@@ -146,10 +146,11 @@ ROUNDING = {"ROUND_DOWN": "Down", "ROUND_UP": "Up"}
 class Node:
     """A typed expression: Java type, C++ code, and the value when it is constant."""
 
-    __slots__ = ("type", "code", "const", "prec")
+    __slots__ = ("type", "code", "const", "prec", "compared")
 
     def __init__(self, type_, code, const=None, prec=0):
         self.type, self.code, self.const, self.prec = type_, code, const, prec
+        self.compared = None  # (left, right) of a compareTo call
 
 
 NUMERIC_RANK = {"int": 0, "long": 1, "double": 2}
@@ -171,6 +172,9 @@ def tokenize(text):
 def cpp_decimal(dec):
     if dec.s == 0 and dec.u in (0, 1, 10):
         return {0: "BigDecimal::ZERO", 1: "BigDecimal::ONE", 10: "BigDecimal::TEN"}[dec.u]
+    if LONG_MIN <= dec.u <= LONG_MAX:
+        # One constant object rather than a temporary built on the stack at every use.
+        return "Decimal<%s, %d>" % (cpp_integer(dec.u, "long"), dec.s)
     return "BigDecimal(%d, %d)" % (dec.u, dec.s)
 
 
@@ -206,6 +210,7 @@ class Scope:
         self.variables = {}  # name -> Java type ("BigDecimal", "int", "long", "double")
         self.constants = {}  # name -> (Java type, value); arrays as ("double[]", [floats]) etc.
         self.decimal_tables = set()  # double[] tables read through valueOf: emitted as BigDecimal tables too
+        self.used_constants = set()  # the constants some expression names
 
 
 class ExpressionParser:
@@ -279,6 +284,11 @@ class ExpressionParser:
     def compare(self, op, a, b):
         if a.type == "boolean" and b.type == "boolean" and op in ("==", "!="):
             return Node("boolean", "%s %s %s" % (paren(a, 3), op, paren(b, 3)), None, 2)
+        if a.compared is not None and b.type == "int" and b.const is not None:
+            relation = compare_to_relation(op, b.const)
+            if relation is not None:
+                left, right = a.compared
+                return Node("boolean", "%s %s %s" % (paren(left, 9), relation, paren(right, 9)), None, 2)
         kind = self.promote(a, b)
         if a.const is not None and b.const is not None:
             x, y = a.const, b.const
@@ -419,6 +429,7 @@ class ExpressionParser:
         if name in scope.variables:
             return Node(scope.variables[name], name, None, 9)
         if name in scope.constants:
+            scope.used_constants.add(name)
             type_, value = scope.constants[name]
             if type_.endswith("[]"):
                 return Node(type_, name, None, 9)
@@ -478,7 +489,9 @@ class ExpressionParser:
             if args[0].const is not None and args[0].const.u == 0:
                 # x.compareTo(ZERO) is x's sign; the header has it inline.
                 return Node("int", "%s.signum()" % paren(target, 9), None, 9)
-            return self.call(target, name, args, "int")
+            node = self.call(target, name, args, "int")
+            node.compared = (target, args[0])
+            return node
         if name == "longValue" and not args:
             return self.call(target, name, args, "long")
         if name == "intValue" and not args:
@@ -502,6 +515,15 @@ class TableElement(Node):
     def __init__(self, type_, array, index):
         super().__init__(type_, "At(%s, %s)" % (array, index.code), None, 9)
         self.array, self.index = array, index
+
+
+def compare_to_relation(op, value):
+    """a.compareTo(b) OP value as a relation between a and b (compareTo gives -1, 0 or 1),
+    or None when the test is always or never true."""
+    holds = {"==": lambda c: c == value, "!=": lambda c: c != value, "<": lambda c: c < value,
+             ">": lambda c: c > value, "<=": lambda c: c <= value, ">=": lambda c: c >= value}[op]
+    outcomes = tuple(c for c in (-1, 0, 1) if holds(c))
+    return {(-1,): "<", (0,): "==", (1,): ">", (-1, 0): "<=", (0, 1): ">=", (-1, 1): "!="}.get(outcomes)
 
 
 def paren(node, min_prec):
@@ -899,14 +921,7 @@ def write_chart(chart):
         out.append("    %s %s = %s;" % (CPP_TYPE[v.type], v.name, cpp_value(v.type, v.default)))
     out.append("")
     out.append("    // Constants")
-    for name, type_, value, comment in chart.constants:
-        emit_comment(out, "    ", comment)
-        if type_.endswith("[]"):
-            element = type_[:-2]
-            items = ", ".join(cpp_value(element, v) for v in value)
-            out.append("    static constexpr std::array<%s, %d> %s{%s};" % (CPP_TYPE[element], len(value), name, items))
-        else:
-            out.append("    static constexpr %s %s = %s;" % (CPP_TYPE[type_], name, cpp_value(type_, value)))
+    constants_start = len(out)
     out.append("")
     out.append("    explicit %s(const ChartInput& in)" % cls)
     inits = ["%s(in.%s)" % (v.name, v.folded) for v in chart.inputs]
@@ -945,6 +960,20 @@ def write_chart(chart):
             method_out.insert(1, "// %s is never executed by the chart; kept so that the chart reads whole." % name)
         out.extend(method_out)
 
+    # The constants, once the bodies have told which ones the chart uses.
+    constants = []
+    for name, type_, value, comment in chart.constants:
+        emit_comment(constants, "    ", comment)
+        # A constant the chart declares but never reads (or reads only through its
+        # valueOf table) is kept so that the chart reads whole.
+        unused = "[[maybe_unused]] " if name not in chart.scope.used_constants or name in chart.scope.decimal_tables else ""
+        if type_.endswith("[]"):
+            element = type_[:-2]
+            items = ", ".join(cpp_value(element, v) for v in value)
+            constants.append("    %sstatic constexpr std::array<%s, %d> %s{%s};" % (unused, CPP_TYPE[element], len(value), name, items))
+        else:
+            constants.append("    %sstatic constexpr %s %s = %s;" % (unused, CPP_TYPE[type_], name, cpp_value(type_, value)))
+
     # Tables of BigDecimal.valueOf(TAB[i]) for double tables, made here as Java would.
     tables = []
     for name in sorted(chart.scope.decimal_tables):
@@ -953,6 +982,7 @@ def write_chart(chart):
         tables.append("    // BigDecimal.valueOf(%s[i]): the decimal of each double's Double.toString" % name)
         tables.append("    static constexpr std::array<BigDecimal, %d> %s_valueOf{%s};" % (len(values), name, items))
     out[body_start:body_start] = tables
+    out[constants_start:constants_start] = constants
 
     out.append("")
     out.append("}  // namespace")

@@ -196,4 +196,32 @@ TEST(BigDecimalCompare, ComparesValuesNotScales) {
     EXPECT_EQ(BigDecimal(1, -60).compareTo(BigDecimal(-1, 60)), 1);  // alignment leaves 128 bits
 }
 
+// The unscaled value is kept as two 64-bit words, with a different layout for
+// values within and beyond 64 bits: every value must come back whole, with its
+// sign, and arithmetic must carry across the border both ways.
+TEST(BigDecimalRepresentation, ValuesAroundTheWordBordersKeepValueAndSign) {
+    const Unscaled border = Unscaled{1} << 63;
+    const Unscaled values[] = {0,           1,          -1,           border - 1,       border,      -border,
+                               -border - 1, border * 2, -border * 2,  kLargest,         kSmallest,
+                               kLargest - border + 1,   kSmallest + border, kLargest - border};
+    for (const Unscaled value : values) {
+        const BigDecimal decimal(value, 3);
+        EXPECT_TRUE(decimal.unscaled() == value) << Digits(decimal);
+        EXPECT_EQ(decimal.signum(), (value > 0) - (value < 0)) << Digits(decimal);
+        EXPECT_EQ(decimal.compareTo(BigDecimal::ZERO), decimal.signum()) << Digits(decimal);
+    }
+    const BigDecimal largest64(border - 1, 0);
+    const BigDecimal smallest64(-border, 0);
+    EXPECT_EQ(Digits(largest64.add(BigDecimal::ONE)), "9223372036854775808");
+    EXPECT_EQ(Digits(smallest64.subtract(BigDecimal::ONE)), "-9223372036854775809");
+    EXPECT_EQ(Digits(largest64.add(BigDecimal::ONE).subtract(BigDecimal::ONE)), "9223372036854775807");
+    EXPECT_EQ(Digits(smallest64.multiply(BigDecimal(-1, 0))), "9223372036854775808");
+    EXPECT_EQ(Digits(smallest64.divide(BigDecimal(-1, 0), 0, RoundingMode::Down)), "9223372036854775808");
+    EXPECT_EQ(Digits(smallest64.divide(BigDecimal(-1, 0))), "9223372036854775808");
+    EXPECT_EQ(smallest64.setScale(-18, RoundingMode::Up).toPlainString(), "-10000000000000000000");
+    EXPECT_EQ(smallest64.setScale(-18, RoundingMode::Down).toPlainString(), "-9000000000000000000");
+    EXPECT_EQ(BigDecimal(-border, 18).longValue(), -9);
+    EXPECT_EQ(smallest64.compareTo(BigDecimal(-border, 1)), -1);
+}
+
 }  // namespace
