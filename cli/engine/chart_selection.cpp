@@ -1,7 +1,7 @@
 #include "chart_selection.h"
 
+#include <algorithm>
 #include <climits>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -28,10 +28,20 @@ RuleFields FindRuleFields(std::span<const JsonField> line) {
     return found;
 }
 
+// The charts of `year`, a run of the list, which is ordered by year.
+std::span<const charts::ChartInfo> ChartsOfYear(int year) {
+    const std::span<const charts::ChartInfo> all = charts::Charts();
+    const auto byYear = [](const charts::ChartInfo& chart, int y) { return chart.year < y; };
+    const auto first = std::lower_bound(all.begin(), all.end(), year, byYear);
+    auto last = first;
+    while (last != all.end() && last->year == year) ++last;
+    return {first, last};
+}
+
 // The variant of that name among the charts of `year`.
 const charts::ChartInfo* FindVariant(int year, std::string_view name) {
-    for (const charts::ChartInfo& chart : charts::Charts()) {
-        if (chart.year == year && chart.variant == name) return &chart;
+    for (const charts::ChartInfo& chart : ChartsOfYear(year)) {
+        if (chart.variant == name) return &chart;
     }
     return charts::FindChart(name);  // another year's, for the message
 }
@@ -44,8 +54,11 @@ std::string ShowValue(const JsonValue& value) {
 std::optional<int> IntegralInt(const JsonValue& value) {
     if (value.kind != JsonKind::Number) return std::nullopt;
     const double d = value.number;
-    if (!(d >= INT_MIN && d <= INT_MAX) || std::trunc(d) != d) return std::nullopt;
-    return static_cast<int>(d);
+    if (!(d >= INT_MIN && d <= INT_MAX)) return std::nullopt;
+    // Within the range the conversion is defined, and exact when d is integral.
+    const int n = static_cast<int>(d);
+    if (n != d) return std::nullopt;
+    return n;
 }
 
 InputError Wrong(std::string_view field, std::string_view allowed, const JsonValue& value) {
