@@ -152,24 +152,32 @@ bool TrySetInt(const PreparedField& prepared, const JsonValue& value, charts::Ch
     return true;
 }
 
+// The digits from `at` on, appended to `unscaled`; returns where they end.
+const char* AppendDigits(const char* at, const char* end, std::int64_t& unscaled) {
+    for (; at != end; ++at) {
+        const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+        if (digit > 9) break;
+        unscaled = unscaled * 10 + digit;
+    }
+    return at;
+}
+
 // "2500", "2.9": digits with at most one point, as BigDecimal::Parse reads them
 // (all digits unscaled, the scale the number of digits after the point).
 bool TrySetDecimal(const PreparedField& prepared, const JsonValue& value, charts::ChartInput& input) {
     const std::string_view text = value.text;
-    if (value.kind != JsonKind::Number || text.empty() || text.size() > 18) return false;
+    if (value.kind != JsonKind::Number || text.size() > 18) return false;  // 18 digits fit 64 bits
+    const char* const end = text.data() + text.size();
     std::int64_t unscaled = 0;
+    const char* at = AppendDigits(text.data(), end, unscaled);
+    if (at == text.data()) return false;  // a sign, or no digits
     int scale = 0;
-    bool seenPoint = false;
-    for (const char c : text) {
-        if (c == '.' && !seenPoint) {
-            seenPoint = true;
-            continue;
-        }
-        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
-        if (digit > 9) return false;
-        unscaled = unscaled * 10 + digit;
-        scale += seenPoint;
+    if (at != end && *at == '.') {
+        const char* const fraction = at + 1;
+        at = AppendDigits(fraction, end, unscaled);
+        scale = static_cast<int>(at - fraction);
     }
+    if (at != end) return false;  // an exponent
     // At most the input's decimals, and at most its largest value.
     if (scale > prepared.decimals.decimals || unscaled > prepared.maxUnscaled[scale]) return false;
     input.*std::get<BigDecimal charts::ChartInput::*>(prepared.field->member) = BigDecimal(unscaled, scale);
