@@ -71,6 +71,11 @@ char* WritePlainDecimal(char* at, std::uint64_t magnitude, bool negative, int sc
 // The common values straight into the line; anything else (a negative scale, a
 // magnitude beyond 64 bits) through the decimal's own text.
 char* WriteValue(char* at, const BigDecimal& value, std::string& spill) {
+    // Most outputs of a line are 0 (no church tax, no other payments, ...).
+    if (value.signum() == 0 && value.scale() == 0) {
+        *at = '0';
+        return at + 1;
+    }
     const BigDecimal::Unscaled unscaled = value.unscaled();
     const auto bits = static_cast<BigDecimal::UnsignedUnscaled>(unscaled);
     const BigDecimal::UnsignedUnscaled magnitude = unscaled < 0 ? -bits : bits;
