@@ -50,9 +50,13 @@ std::string Unreadable(simdjson::error_code code, od::document& doc, std::string
     return message;
 }
 
+// Every number, word and container on a line passes here, so the loop is
+// written out rather than find_last_not_of, which searches the set per byte.
 std::string_view TrimmedEnd(std::string_view text) {
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+    std::size_t size = text.size();
+    while (size > 0 && (text[size - 1] == ' ' || text[size - 1] == '\t' || text[size - 1] == '\r' || text[size - 1] == '\n'))
+        --size;
+    return size == 0 ? std::string_view() : text.substr(0, size);
 }
 
 // The end of the object or array that starts at text[0], found by counting
@@ -269,7 +273,12 @@ bool JsonLineReader::Read(std::string_view line, std::size_t readableAfter, std:
     for (auto field : object) {
         JsonField read;
         if (const auto code = field.unescaped_key().get(read.key)) return walker.Fail(code);
-        const auto same = [&](const JsonField& earlier) { return earlier.key == read.key; };
+        // Keys of a line differ mostly in size or first letter: those are
+        // compared before the whole key.
+        const auto same = [&](const JsonField& earlier) {
+            return earlier.key.size() == read.key.size() && (read.key.empty() || earlier.key[0] == read.key[0]) &&
+                   earlier.key == read.key;
+        };
         // A payroll figure given twice would otherwise silently lose one value.
         if (std::any_of(m_fields.begin(), m_fields.end(), same)) {
             error = "field " + QuotedInput(read.key) + " is given more than once; give each field once";
