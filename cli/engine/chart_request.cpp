@@ -39,7 +39,7 @@ static_assert(std::endian::native == std::endian::little, "PackedName gathers by
 // The name's bytes in the word's low bytes, the rest zero. Every line packs
 // each of its names, so the bytes are gathered with a few loads that may
 // overlap (their bytes agree) rather than a copy of variable length.
-std::uint64_t PackedName(std::string_view name) {
+inline std::uint64_t PackedName(std::string_view name) {
     const std::size_t size = name.size();
     if (size == 0 || size > kMaxNameBytes) return 0;  // 0 is no name's key
     const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
