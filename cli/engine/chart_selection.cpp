@@ -1,6 +1,7 @@
 #include "chart_selection.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <optional>
 #include <string>
@@ -71,8 +72,22 @@ constexpr std::string_view kRulesAllowed =
 
 bool HasChart(int year) { return year >= kLastTariffYear; }
 
+// The variant in force in `month` (1 to 12) of `year` (2006 to 2026), as
+// charts::ChartForMonth finds it, looked up in a table made once: nearly every
+// line asks for it.
+const charts::ChartInfo* VariantInForce(int year, int month) {
+    using Months = std::array<const charts::ChartInfo*, 12>;
+    static const std::array<Months, kLastYear - kLastTariffYear + 1> table = [] {
+        std::array<Months, kLastYear - kLastTariffYear + 1> made{};
+        for (int y = kLastTariffYear; y <= kLastYear; ++y)
+            for (int m = 1; m <= 12; ++m) made[y - kLastTariffYear][m - 1] = charts::ChartForMonth(y, m);
+        return made;
+    }();
+    return table[year - kLastTariffYear][month - 1];
+}
+
 // The chart of `year` that serves December, the year's last variant.
-const charts::ChartInfo* LastVariant(int year) { return charts::ChartForMonth(year, 12); }
+const charts::ChartInfo* LastVariant(int year) { return VariantInForce(year, 12); }
 
 LineRoute ChooseChart(int year, const JsonValue* chartName, const JsonValue* month) {
     const charts::ChartInfo* named = nullptr;
@@ -92,7 +107,7 @@ LineRoute ChooseChart(int year, const JsonValue* chartName, const JsonValue* mon
     if (month != nullptr) {
         const std::optional<int> m = IntegralInt(*month);
         if (!m || *m < 1 || *m > 12) return Wrong(kMonthField, "an integer from 1 to 12", *month);
-        const charts::ChartInfo* inForce = charts::ChartForMonth(year, *m);
+        const charts::ChartInfo* inForce = VariantInForce(year, *m);
         if (named != nullptr && named != inForce)
             return InputError{"Chart " + QuotedInput(chartName->text) + " does not serve month " +
                               std::to_string(*m) + " of " + std::to_string(year) + "; that month's chart is " +
