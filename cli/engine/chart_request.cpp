@@ -31,7 +31,8 @@ struct Alias {
 constexpr Alias kAliases[] = {{"AF", "af"}, {"F", "f"}};
 
 // Every chart input's name has at most eight letters, so a name packed into one
-// word is its key: a line's names are found without hashing or string compares.
+// word is its key: a line's names are found by a multiplicative hash of the
+// key and a probe or two, without string compares.
 constexpr std::size_t kMaxNameBytes = 8;
 
 static_assert(std::endian::native == std::endian::little, "PackedName gathers bytes little-endian");
@@ -193,9 +194,9 @@ bool TrySet(const PreparedField& prepared, const JsonValue& value, charts::Chart
     return false;
 }
 
-// The limits of `prepared` as the quick paths check them. A rule the quick
-// path cannot express leaves every decimal to SetDecimal (an intMin above
-// intMax, a maxUnscaled of -1).
+// The limits of `prepared` as the quick paths check them. A decimal rule they
+// cannot express (more than kMaxQuickDecimals decimals, a largest value beyond
+// 10^18) leaves every value to SetDecimal: maxUnscaled stays -1.
 void PrepareQuickLimits(PreparedField& prepared) {
     if (prepared.codes) {
         prepared.intMin = prepared.codes->min;
@@ -298,8 +299,9 @@ struct ChartRequestReader::Tables {
         const std::uint64_t key = PackedName(name);
         if (key == 0) return foldedNames.size();
         for (std::size_t at = SlotOf(key);; at = (at + 1) % kSlots) {
-            // A packed name ends at its first zero byte, so "Year\u0000" packs as
-            // Year does; the fields that choose the rules are matched exactly.
+            // Trailing zero bytes leave a packed name as it is: "LZZ\u0000" is
+            // read as LZZ (as it always was), but the fields that choose the
+            // rules are matched exactly, as RouteLine matches them.
             if (slots[at].key == key)
                 return slots[at].index != kRulesIndex || ChoosesRules(name) ? slots[at].index : foldedNames.size();
             if (slots[at].key == 0) return foldedNames.size();
