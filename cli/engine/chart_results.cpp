@@ -1,6 +1,7 @@
 #include "chart_results.h"
 
-#include <charconv>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -41,6 +42,47 @@ const std::vector<KeyText>& KeyTextsOf(const charts::ChartInfo& chart) {
     return texts[static_cast<std::size_t>(&chart - charts::Charts().data())];
 }
 
+// "00" to "99", for writing two digits at a time.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// 10^0 to 10^19, every power of ten within 64 bits.
+constexpr auto kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// The digits of `value` at `at`; returns their end. The count comes from the
+// value's bit width (log10 2 is about 1233 / 4096: at most one too many, never
+// above 19) and one comparison; the digits are written from the last back, two
+// at a time.
+char* WriteDigits(char* at, std::uint64_t value) {
+    const auto estimate = static_cast<std::size_t>((std::bit_width(value) * 1233) >> 12);
+    const std::size_t count = value == 0 ? 1 : estimate + (value >= kPowersOfTen[estimate]);
+    char* const end = at + count;
+    char* digit = end;
+    while (value >= 100) {
+        digit -= 2;
+        std::memcpy(digit, &kDigitPairs[2 * (value % 100)], 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        digit -= 2;
+        std::memcpy(digit, &kDigitPairs[2 * value], 2);
+    } else {
+        *--digit = static_cast<char>('0' + value);
+    }
+    return end;
+}
+
 // A value whose unscaled integer has at most 64 bits of magnitude and whose
 // scale is 0 to 19 (whole cents, euro with cents, rates, nearly every output),
 // written as toPlainString() writes it: "-12.50", "0.005", "0.00". Whole
@@ -49,9 +91,9 @@ const std::vector<KeyText>& KeyTextsOf(const charts::ChartInfo& chart) {
 constexpr std::size_t kDigitBlock = 24;  // more than the 20 digits of 2^64
 char* WritePlainDecimal(char* at, std::uint64_t magnitude, bool negative, int scale) {
     if (negative) *at++ = '-';
-    if (scale == 0) return std::to_chars(at, at + kDigitBlock, magnitude).ptr;
+    if (scale == 0) return WriteDigits(at, magnitude);
     char digits[2 * kDigitBlock] = {};
-    const auto count = static_cast<std::size_t>(std::to_chars(digits, digits + kDigitBlock, magnitude).ptr - digits);
+    const auto count = static_cast<std::size_t>(WriteDigits(digits, magnitude) - digits);
     const auto decimals = static_cast<std::size_t>(scale);
     if (count > decimals) {
         std::memcpy(at, digits, kDigitBlock);

@@ -196,6 +196,9 @@ TEST(EngineChartLines, ResultValuesAreWrittenAsTheirPlainText) {
         {static_cast<BigDecimal::Unscaled>(UINT64_MAX), 19},  {static_cast<BigDecimal::Unscaled>(UINT64_MAX), 0},
         {-static_cast<BigDecimal::Unscaled>(UINT64_MAX), 5},  {1, 19}, {-1, 19}, {10, 20}, {beyond64Bits, 2},
         {-beyond64Bits, 0}, {123456789, 4}, {1, 1},
+        // Either side of each number of digits up to the largest 64-bit values.
+        {9, 0}, {10, 0}, {99, 0}, {100, 0}, {999999999999999999, 0}, {1000000000000000000, 0},
+        {static_cast<BigDecimal::Unscaled>(9999999999999999999u), 0}, {static_cast<BigDecimal::Unscaled>(10000000000000000000u), 2},
     };
     const charts::ChartInfo& chart = *charts::FindChart("2026");
     for (std::size_t first = 0; first < std::size(values); first += chart.outputs.size()) {
