@@ -1,6 +1,7 @@
 #include "json_line.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -50,9 +51,13 @@ std::string Unreadable(simdjson::error_code code, od::document& doc, std::string
     return message;
 }
 
+// Every number, word and container on a line passes here, so the loop is
+// written out rather than find_last_not_of, which searches the set per byte.
 std::string_view TrimmedEnd(std::string_view text) {
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+    std::size_t size = text.size();
+    while (size > 0 && (text[size - 1] == ' ' || text[size - 1] == '\t' || text[size - 1] == '\r' || text[size - 1] == '\n'))
+        --size;
+    return size == 0 ? std::string_view() : text.substr(0, size);
 }
 
 // The end of the object or array that starts at text[0], found by counting
@@ -74,6 +79,15 @@ std::size_t ContainerLength(std::string_view text) {
         }
     }
     return text.size();
+}
+
+// One of 64 bits for a key, from its size and its first and last letters: equal
+// keys have the same bit, and the keys of a line mostly have different ones.
+std::uint64_t KeyBit(std::string_view key) {
+    if (key.empty()) return 1;
+    const unsigned mix = static_cast<unsigned>(key.size()) + 7u * static_cast<unsigned char>(key.front()) +
+                         13u * static_cast<unsigned char>(key.back());
+    return std::uint64_t{1} << (mix % 64);
 }
 
 class LineWalker {
@@ -266,15 +280,20 @@ bool JsonLineReader::Read(std::string_view line, std::size_t readableAfter, std:
     }
     od::object object;
     if (const auto code = doc.get_object().get(object)) return walker.Fail(code);
+    // One bit per key read so far: a key whose bit is not yet set repeats none
+    // of them, so the earlier keys are searched only when two keys share a bit.
+    std::uint64_t keyBits = 0;
     for (auto field : object) {
         JsonField read;
         if (const auto code = field.unescaped_key().get(read.key)) return walker.Fail(code);
+        const std::uint64_t bit = KeyBit(read.key);
         const auto same = [&](const JsonField& earlier) { return earlier.key == read.key; };
         // A payroll figure given twice would otherwise silently lose one value.
-        if (std::any_of(m_fields.begin(), m_fields.end(), same)) {
+        if ((keyBits & bit) != 0 && std::any_of(m_fields.begin(), m_fields.end(), same)) {
             error = "field " + QuotedInput(read.key) + " is given more than once; give each field once";
             return false;
         }
+        keyBits |= bit;
         if (!walker.ReadValue(field.value(), read.value)) return false;
         m_fields.push_back(read);
     }

@@ -1,7 +1,8 @@
 #include "chart_selection.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -28,10 +29,20 @@ RuleFields FindRuleFields(std::span<const JsonField> line) {
     return found;
 }
 
+// The charts of `year`, a run of the list, which is ordered by year.
+std::span<const charts::ChartInfo> ChartsOfYear(int year) {
+    const std::span<const charts::ChartInfo> all = charts::Charts();
+    const auto byYear = [](const charts::ChartInfo& chart, int y) { return chart.year < y; };
+    const auto first = std::lower_bound(all.begin(), all.end(), year, byYear);
+    auto last = first;
+    while (last != all.end() && last->year == year) ++last;
+    return {first, last};
+}
+
 // The variant of that name among the charts of `year`.
 const charts::ChartInfo* FindVariant(int year, std::string_view name) {
-    for (const charts::ChartInfo& chart : charts::Charts()) {
-        if (chart.year == year && chart.variant == name) return &chart;
+    for (const charts::ChartInfo& chart : ChartsOfYear(year)) {
+        if (chart.variant == name) return &chart;
     }
     return charts::FindChart(name);  // another year's, for the message
 }
@@ -44,8 +55,11 @@ std::string ShowValue(const JsonValue& value) {
 std::optional<int> IntegralInt(const JsonValue& value) {
     if (value.kind != JsonKind::Number) return std::nullopt;
     const double d = value.number;
-    if (!(d >= INT_MIN && d <= INT_MAX) || std::trunc(d) != d) return std::nullopt;
-    return static_cast<int>(d);
+    if (!(d >= INT_MIN && d <= INT_MAX)) return std::nullopt;
+    // Within the range the conversion is defined, and exact when d is integral.
+    const int n = static_cast<int>(d);
+    if (n != d) return std::nullopt;
+    return n;
 }
 
 InputError Wrong(std::string_view field, std::string_view allowed, const JsonValue& value) {
@@ -58,8 +72,22 @@ constexpr std::string_view kRulesAllowed =
 
 bool HasChart(int year) { return year >= kLastTariffYear; }
 
+// The variant in force in `month` (1 to 12) of `year` (2006 to 2026), as
+// charts::ChartForMonth finds it, looked up in a table made once: nearly every
+// line asks for it.
+const charts::ChartInfo* VariantInForce(int year, int month) {
+    using Months = std::array<const charts::ChartInfo*, 12>;
+    static const std::array<Months, kLastYear - kLastTariffYear + 1> table = [] {
+        std::array<Months, kLastYear - kLastTariffYear + 1> made{};
+        for (int y = kLastTariffYear; y <= kLastYear; ++y)
+            for (int m = 1; m <= 12; ++m) made[y - kLastTariffYear][m - 1] = charts::ChartForMonth(y, m);
+        return made;
+    }();
+    return table[year - kLastTariffYear][month - 1];
+}
+
 // The chart of `year` that serves December, the year's last variant.
-const charts::ChartInfo* LastVariant(int year) { return charts::ChartForMonth(year, 12); }
+const charts::ChartInfo* LastVariant(int year) { return VariantInForce(year, 12); }
 
 LineRoute ChooseChart(int year, const JsonValue* chartName, const JsonValue* month) {
     const charts::ChartInfo* named = nullptr;
@@ -79,7 +107,7 @@ LineRoute ChooseChart(int year, const JsonValue* chartName, const JsonValue* mon
     if (month != nullptr) {
         const std::optional<int> m = IntegralInt(*month);
         if (!m || *m < 1 || *m > 12) return Wrong(kMonthField, "an integer from 1 to 12", *month);
-        const charts::ChartInfo* inForce = charts::ChartForMonth(year, *m);
+        const charts::ChartInfo* inForce = VariantInForce(year, *m);
         if (named != nullptr && named != inForce)
             return InputError{"Chart " + QuotedInput(chartName->text) + " does not serve month " +
                               std::to_string(*m) + " of " + std::to_string(year) + "; that month's chart is " +

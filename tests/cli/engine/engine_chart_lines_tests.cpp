@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "chart_field_rules.h"
 #include "chart_request.h"
+#include "chart_results.h"
 #include "engine_batch.h"
 #include "json_line.h"
 
@@ -148,6 +150,69 @@ TEST(EngineChartLines, DecimalsAreReadAsWritten) {
     EXPECT_EQ(input.ZKF.scale(), 2);
     EXPECT_EQ(input.RE4.unscaled(), 250000);
     EXPECT_EQ(input.f, 1.0);  // the chart's default
+}
+
+// Every decimal is read as BigDecimal::Parse reads it (scale included) when it
+// fits the field's rule, and refused otherwise: on both sides of each limit and
+// in every form a JSON number takes (point, trailing zeros, exponent, sign).
+TEST(EngineChartLines, DecimalsAreTakenExactlyWhenTheyFitTheirField) {
+    const char* const texts[] = {"0", "7", "1.3", "1.30", "1.305", "0.05", "99.9", "99.99", "99.990", "99.991", "100",
+                                 "4", "4.0", "4.00", "5", "0.001", "999999999999", "999999999999.0",
+                                 "1000000000000", "123456789012345678", "1234567890123456789", "1e2", "1.5E1",
+                                 "1e-1", "-0", "-1", "0.0000000000000000001"};
+    const charts::ChartInfo& chart = *charts::FindChart("2024");
+    JsonLineReader reader;
+    std::string error;
+    for (const char* field : {"KVZ", "ZKF", "PVA", "RE4"}) {
+        const DecimalRule rule = DecimalRuleOf(field);
+        for (const char* text : texts) {
+            const std::string line = std::string("{\"") + field + "\": " + text + "}";
+            ASSERT_TRUE(reader.Read(line, 0, error)) << error;
+            charts::ChartInput input;
+            const std::optional<InputError> refused = ChartRequestReader().Read(chart, reader.Fields(), input);
+            const std::optional<BigDecimal> parsed = BigDecimal::Parse(text);
+            const BigDecimal* set = std::string_view(field) == "KVZ"   ? &input.KVZ
+                                    : std::string_view(field) == "ZKF" ? &input.ZKF
+                                    : std::string_view(field) == "PVA" ? &input.PVA
+                                                                       : &input.RE4;
+            if (parsed && FitsDecimalRule(*parsed, rule)) {
+                ASSERT_EQ(refused, std::nullopt) << line;
+                EXPECT_TRUE(set->unscaled() == parsed->unscaled() && set->scale() == parsed->scale())
+                    << line << " read as " << set->toPlainString() << " scale " << set->scale();
+            } else {
+                ASSERT_NE(refused, std::nullopt) << line;
+                EXPECT_EQ(refused->message, std::string(field) + " must be " + std::string(rule.allowed) + ", got " + text);
+            }
+        }
+    }
+}
+
+// A result line writes every output as its decimal's plain text, whatever its
+// sign, scale and size.
+TEST(EngineChartLines, ResultValuesAreWrittenAsTheirPlainText) {
+    const BigDecimal::Unscaled beyond64Bits = static_cast<BigDecimal::Unscaled>(1) << 70;
+    const BigDecimal values[] = {
+        {0, 0},   {0, 2},  {5, 3},   {-5, 3}, {1250, 2}, {-1250, 2}, {123, 0}, {-123, 0}, {1, -3}, {0, -2},
+        {static_cast<BigDecimal::Unscaled>(UINT64_MAX), 19},  {static_cast<BigDecimal::Unscaled>(UINT64_MAX), 0},
+        {-static_cast<BigDecimal::Unscaled>(UINT64_MAX), 5},  {1, 19}, {-1, 19}, {10, 20}, {beyond64Bits, 2},
+        {-beyond64Bits, 0}, {123456789, 4}, {1, 1},
+        // Either side of each number of digits up to the largest 64-bit values.
+        {9, 0}, {10, 0}, {99, 0}, {100, 0}, {999999999999999999, 0}, {1000000000000000000, 0},
+        {static_cast<BigDecimal::Unscaled>(9999999999999999999u), 0}, {static_cast<BigDecimal::Unscaled>(10000000000000000000u), 2},
+    };
+    const charts::ChartInfo& chart = *charts::FindChart("2026");
+    for (std::size_t first = 0; first < std::size(values); first += chart.outputs.size()) {
+        charts::ChartOutput output{};
+        std::string expected;
+        for (std::size_t i = 0; i < chart.outputs.size(); ++i) {
+            const BigDecimal& value = values[(first + i) % std::size(values)];
+            output.*chart.outputs[i].member = value;
+            expected += (i == 0 ? "{\"" : ", \"") + std::string(chart.outputs[i].name) + "\": " + value.toPlainString();
+        }
+        std::string line;
+        AppendChartResultLine(line, chart, output);
+        EXPECT_EQ(line, expected + "}\n");
+    }
 }
 
 }  // namespace
