@@ -196,6 +196,25 @@ TEST(BigDecimalCompare, ComparesValuesNotScales) {
     EXPECT_EQ(BigDecimal(1, -60).compareTo(BigDecimal(-1, 60)), 1);  // alignment leaves 128 bits
 }
 
+// The relations are compareTo's answers, on the 64-bit path and beyond it.
+TEST(BigDecimalCompare, RelationsAgreeWithCompareTo) {
+    const BigDecimal values[] = {D("2.0"),       D("2.00"),      D("-0.5"),           D("-0.49"),
+                                 D("1E+3"),      D("999.999"),   BigDecimal(1, -60),  BigDecimal(-1, 60),
+                                 BigDecimal(kLargest, 0), BigDecimal(kSmallest, 5), BigDecimal(kLargest, 38)};
+    for (const BigDecimal& left : values) {
+        for (const BigDecimal& right : values) {
+            const int order = left.compareTo(right);
+            const std::string pair = left.toPlainString() + " vs " + right.toPlainString();
+            EXPECT_EQ(left == right, order == 0) << pair;
+            EXPECT_EQ(left != right, order != 0) << pair;
+            EXPECT_EQ(left < right, order < 0) << pair;
+            EXPECT_EQ(left > right, order > 0) << pair;
+            EXPECT_EQ(left <= right, order <= 0) << pair;
+            EXPECT_EQ(left >= right, order >= 0) << pair;
+        }
+    }
+}
+
 // The unscaled value is kept as two 64-bit words, with a different layout for
 // values within and beyond 64 bits: every value must come back whole, with its
 // sign, and arithmetic must carry across the border both ways.
