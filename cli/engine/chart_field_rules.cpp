@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr std::string_view kYesNo = "0 no, 1 yes";
-
 // Later lines of the same field override nothing: the year ranges of one field never overlap.
 constexpr CodeRule kCodeRules[] = {
     {"STKL", 2006, 9999, {1, 6, "tax class I to VI"}},

@@ -297,11 +297,10 @@ struct ChartRequestReader::Tables {
     // Month, or foldedNames.size() for a name no chart has.
     std::size_t IndexOfName(std::string_view name) const {
         const std::uint64_t key = PackedName(name);
-        if (key == 0) return foldedNames.size();
+        // Trailing zero bytes would leave a packed name as it is ("LZZ\u0000"
+        // packs as LZZ); no name ends in one, so such a key is nobody's.
+        if (key == 0 || name.back() == '\0') return foldedNames.size();
         for (std::size_t at = SlotOf(key);; at = (at + 1) % kSlots) {
-            // Trailing zero bytes leave a packed name as it is: "LZZ\u0000" is
-            // read as LZZ (as it always was), but the fields that choose the
-            // rules are matched exactly, as RouteLine matches them.
             if (slots[at].key == key)
                 return slots[at].index != kRulesIndex || ChoosesRules(name) ? slots[at].index : foldedNames.size();
             if (slots[at].key == 0) return foldedNames.size();

@@ -77,6 +77,8 @@ const RefusedLine kRefusedLines[] = {
      "Chart chooses one of the ministry's charts; for 2006 give it with Rules \"official\""},
     {"YearBeyondTheCharts", R"({"Year": 2027, "LZZ": 1, "STKL": 1})",
      "Year must be an integer from 2002 to 2026, got 2027"},
+    {"NameWithATrailingNul", R"({"Year": 2024, "LZZ": 1, "STKL": 1, "RE4\u0000": 5})",
+     "unknown field \"RE4\\u0000\"; the inputs of the chart 2024-Dezember are "},
     {"MisspelledName", R"({"Year": 2007, "LZZ": 1, "STKL": 1, "re4": 1})",
      "unknown field \"re4\" (did you mean RE4?); the inputs of the chart 2007 are "},
 };
