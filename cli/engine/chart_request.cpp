@@ -54,18 +54,6 @@ inline std::uint64_t PackedName(std::string_view name) {
            std::uint64_t{bytes[size - 1]} << (8 * (size - 1));
 }
 
-std::string ShowValue(const JsonValue& value) {
-    if (value.kind == JsonKind::String) return QuotedInput(value.text);
-    return Abbreviated(value.text, kQuotedValueBytes);
-}
-
-std::optional<std::int32_t> IntegralInt(const JsonValue& value) {
-    if (value.kind != JsonKind::Number) return std::nullopt;
-    const double d = value.number;
-    if (!(d >= INT_MIN && d <= INT_MAX) || std::trunc(d) != d) return std::nullopt;
-    return static_cast<std::int32_t>(d);
-}
-
 // A JSON number as the decimal it writes, as the full reader reads it.
 std::optional<BigDecimal> DecimalOf(const JsonValue& value) {
     if (value.kind != JsonKind::Number) return std::nullopt;

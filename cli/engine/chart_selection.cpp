@@ -47,21 +47,6 @@ const charts::ChartInfo* FindVariant(int year, std::string_view name) {
     return charts::FindChart(name);  // another year's, for the message
 }
 
-std::string ShowValue(const JsonValue& value) {
-    if (value.kind == JsonKind::String) return QuotedInput(value.text);
-    return Abbreviated(value.text, kQuotedValueBytes);
-}
-
-std::optional<int> IntegralInt(const JsonValue& value) {
-    if (value.kind != JsonKind::Number) return std::nullopt;
-    const double d = value.number;
-    if (!(d >= INT_MIN && d <= INT_MAX)) return std::nullopt;
-    // Within the range the conversion is defined, and exact when d is integral.
-    const int n = static_cast<int>(d);
-    if (n != d) return std::nullopt;
-    return n;
-}
-
 InputError Wrong(std::string_view field, std::string_view allowed, const JsonValue& value) {
     return {std::string(field) + " must be " + std::string(allowed) + ", got " + ShowValue(value)};
 }

@@ -12,25 +12,25 @@
 #include "engine_input_fields.h"
 #include "json_string.h"
 
-namespace {
-
-// Enough of the offending value to recognise it: strings quoted, anything else as written.
 std::string ShowValue(const JsonValue& value) {
     if (value.kind == JsonKind::String) return QuotedInput(value.text);
     return Abbreviated(value.text, kQuotedValueBytes);
 }
 
-InputError WrongValue(const InputField& field, const JsonValue& value) {
-    return {std::string(field.name) + " must be " + std::string(field.allowed) + ", got " + ShowValue(value)};
-}
-
-// The value as an int when it is a number without fractional part inside the
-// range of int; 2006 and 2006.0 both count.
 std::optional<int> IntegralInt(const JsonValue& value) {
     if (value.kind != JsonKind::Number) return std::nullopt;
     const double d = value.number;
-    if (!(d >= INT_MIN && d <= INT_MAX) || std::trunc(d) != d) return std::nullopt;
-    return static_cast<int>(d);
+    if (!(d >= INT_MIN && d <= INT_MAX)) return std::nullopt;
+    // Within the range the conversion is defined, and exact when d is integral.
+    const int n = static_cast<int>(d);
+    if (n != d) return std::nullopt;
+    return n;
+}
+
+namespace {
+
+InputError WrongValue(const InputField& field, const JsonValue& value) {
+    return {std::string(field.name) + " must be " + std::string(field.allowed) + ", got " + ShowValue(value)};
 }
 
 std::optional<bool> FlagValue(const JsonValue& value) {

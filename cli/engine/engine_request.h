@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -12,6 +13,14 @@
 struct InputError {
     std::string message;
 };
+
+// Enough of an offending value to recognise it in a message: strings quoted,
+// anything else as written.
+std::string ShowValue(const JsonValue& value);
+
+// The value as an int when it is a number without fractional part inside the
+// range of int; 2006 and 2006.0 both count.
+std::optional<int> IntegralInt(const JsonValue& value);
 
 // Turns the fields of one input line into a fresh engine record with Year,
 // TableStep and the inputs set, ready for Berechne(); or into the first fault
