@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "powers_of_ten.h"
+
 namespace {
 
 using Unscaled = BigDecimal::Unscaled;
@@ -107,27 +109,6 @@ struct Wide {
     bool Bit(int index) const { return (limbs[index / 64] >> (index % 64)) & 1; }
 };
 
-constexpr std::uint64_t kPowersOfTen64[20] = {
-    1ULL,
-    10ULL,
-    100ULL,
-    1000ULL,
-    10000ULL,
-    100000ULL,
-    1000000ULL,
-    10000000ULL,
-    100000000ULL,
-    1000000000ULL,
-    10000000000ULL,
-    100000000000ULL,
-    1000000000000ULL,
-    10000000000000ULL,
-    100000000000000ULL,
-    1000000000000000ULL,
-    10000000000000000ULL,
-    100000000000000000ULL,
-    1000000000000000000ULL,
-    10000000000000000000ULL};
 
 // value × 10^digits, false when the product needs more than 256 bits.
 bool ScaleUp(Wide& value, long long digits) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "powers_of_ten.h"
+
 // Rounding of a double at a decimal place in plain integer arithmetic, for the
 // values the wage-tax arithmetic works with (magnitude times 10^decimals below
 // 2^53). The result is the one the 17-significant-digit text of the value gives;
@@ -30,27 +32,7 @@ inline constexpr double kPowersOfTen[kMaxDecimals + 1] = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-inline constexpr std::uint64_t kIntegerPowersOfTen[20] = {
-    1ULL,
-    10ULL,
-    100ULL,
-    1000ULL,
-    10000ULL,
-    100000ULL,
-    1000000ULL,
-    10000000ULL,
-    100000000ULL,
-    1000000000ULL,
-    10000000000ULL,
-    100000000000ULL,
-    1000000000000ULL,
-    10000000000000ULL,
-    100000000000000ULL,
-    1000000000000000ULL,
-    10000000000000000ULL,
-    100000000000000000ULL,
-    1000000000000000000ULL,
-    10000000000000000000ULL};
+inline constexpr const auto& kIntegerPowersOfTen = kPowersOfTen64;
 
 struct WidePowersOfTen {
     u128 values[kMaxDecimals + 1];
