@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rounding.h"
+#include "mixed_wage_set.h"
 #include "steuer_berechnung.h"
 
 namespace {
@@ -22,44 +23,8 @@ CSteuerBerechnung PlainAnnualWage() {
 // Every year, classes I to VI, pay periods 1 to 4, with and without pensions,
 // age relief and other payments.
 std::vector<CSteuerBerechnung> MixedSet() {
-    std::vector<CSteuerBerechnung> set;
-    const int years[] = {2002, 2004, 2005, 2006};
-    const double periodDivisor[] = {1, 1, 12, 52, 360};
-    int variant = 0;
-    for (int year : years) {
-        for (int taxClass = 1; taxClass <= 6; ++taxClass) {
-            for (int payPeriod = 1; payPeriod <= 4; ++payPeriod) {
-                for (int extras = 0; extras < 4; ++extras, ++variant) {
-                    CSteuerBerechnung engine;
-                    engine.Year = year;
-                    engine.TableStep = 36;
-                    auto& in = engine.Input;
-                    in.LZZ = payPeriod;
-                    in.STKL = taxClass;
-                    in.R = variant % 2;
-                    in.KRV = variant % 3 == 0;
-                    in.ZKF = taxClass <= 4 ? variant % 3 : 0;
-                    in.RE4 = (1500000.0 + 700000.0 * (variant % 13)) / periodDivisor[payPeriod];
-                    if (extras & 1) {  // pensions and age relief
-                        in.ALTER1 = true;
-                        in.VBEZ = in.RE4 * 0.5;
-                        in.VBEZM = 150000;
-                        in.ZMVB = 12;
-                        in.VJAHR = 2005;
-                        in.AJAHR = 2006;
-                        in.JVBEZ = 1800000;
-                    }
-                    if (extras & 2) {  // other payments and pay for several years
-                        in.JRE4 = 1500000.0 + 700000.0 * (variant % 13);
-                        in.SONSTB = 300000;
-                        in.VMT = 1000000;
-                    }
-                    set.push_back(engine);
-                }
-            }
-        }
-    }
-    return set;
+    static constexpr int kYears[] = {2002, 2004, 2005, 2006};
+    return MixedWageSet(kYears, false);
 }
 
 void BM_BerechnePlainAnnualWage(benchmark::State& state) {
