@@ -10,17 +10,19 @@ bold="$fonts/DejaVuSans-Bold.ttf"
 plain="$fonts/DejaVuSans.ttf"
 
 # banner FILE TOP-COLOUR BOTTOM-COLOUR INK TITLE LINE-1 LINE-2 ADDRESS
-# Lays the banner out across a 550 x 79 canvas and turns it upright.
+# Lays the banner out across a 550 x 79 canvas and turns it upright. The gradient
+# runs to the very edges: the strip shows the picture pixel for pixel, so a band
+# of another colour at an edge would show as a stripe under the picture.
 banner() {
     local file=$1 from=$2 to=$3 ink=$4 title=$5 line1=$6 line2=$7 address=$8
     convert -size 79x550 "gradient:$from-$to" -rotate 90 \
         -fill "$ink" -stroke none \
-        -draw "rectangle 0,0 6,79" \
         -font "$bold" -pointsize 25 -annotate +18+31 "$title" \
         -font "$plain" -pointsize 12 -annotate +19+51 "$line1" \
         -annotate +19+67 "$line2" \
         -font "$bold" -pointsize 10 -gravity SouthEast -annotate +10+5 "$address" \
-        -rotate -90 -strip -sampling-factor 1x1 -quality 90 "jpg:$file"
+        -rotate -90 +repage -strip -sampling-factor 1x1 -quality 90 "jpg:$file"
+    [ "$(identify -format '%wx%h' "$file")" = 79x550 ] || { echo "$file is not 79 x 550 pixels" >&2; exit 1; }
 }
 
 banner berechnung13.dat '#0b3d62' '#1f6fa3' white \

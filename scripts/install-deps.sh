@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build
-  qt6-base-dev fonts-dejavu-core
+  qt6-base-dev qt6-translations-l10n fonts-dejavu-core
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgmp-dev

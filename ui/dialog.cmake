@@ -3,6 +3,7 @@
 target_sources(lohmira_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/about_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_units.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/focus_frame_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/display_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inputs_autosave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lohmira_app.cpp
@@ -10,10 +11,13 @@ target_sources(lohmira_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/lohmira_dlg_template.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/persisted_inputs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/radio_group_keys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reporting_link_opener.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tax_class_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/template_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/termination_signals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_tip_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/toolkit_setup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_loss_watch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resources/lohmira.qrc
 )

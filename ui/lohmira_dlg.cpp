@@ -32,6 +32,8 @@
 #include "message_box.h"
 #include "persisted_inputs.h"
 #include "profile_file.h"
+#include "radio_group_keys.h"
+#include "reporting_link_opener.h"
 #include "tax_class_text.h"
 #include "template_controls.h"
 #include "tool_tip_text.h"
@@ -87,6 +89,8 @@ CLohmiraDlg::CLohmiraDlg(LohmiraDlgServices services, QWidget* parent)
         m_pOwnOpener = std::make_unique<DesktopLinkOpener>();
         m_services.opener = m_pOwnOpener.get();
     }
+    // The links and the banner open through this one, which says when no browser starts.
+    m_pReportingOpener = std::make_unique<ReportingLinkOpener>(*m_services.opener, this);
     if (m_services.random == nullptr) {
         m_pOwnRandom = std::make_unique<CLibraryRandom>();
         m_services.random = m_pOwnRandom.get();
@@ -97,6 +101,8 @@ CLohmiraDlg::CLohmiraDlg(LohmiraDlgServices services, QWidget* parent)
     setFont(DialogFont());
     CreateControls();
     DoDataExchange();
+    new CRadioGroupKeys({Control<QRadioButton>(m_controls, IDC_VOLLBESTEUERUNG),
+                         Control<QRadioButton>(m_controls, IDC_FUENFTELREGELUNG)});
     CreateWindowMenu();
     ConnectMessageMap();
     m_pAutoSave = std::make_unique<CInputsAutoSave>(*this, [this] { return SaveInputsToProfile(); },
@@ -117,7 +123,7 @@ void CLohmiraDlg::CreateControls() {
         if (control.kind == ControlKind::Link) {
             auto* link = new CWebLinkCtrl(this);
             link->SetDlgCtrlID(control.id);
-            link->SetLinkOpener(m_services.opener);
+            link->SetLinkOpener(m_pReportingOpener.get());
             widget = link;
             PlaceTemplateControl(widget, control, units);
         } else if (control.kind == ControlKind::BannerStrip) {
@@ -211,6 +217,7 @@ bool CLohmiraDlg::OnInitDialog() {
         link->SetLinkText(text);
         link->SetLinkURL(url);
         link->SetToolTipText(toolTip);
+        GrowToSizeHint(link);
     }
 
     const std::string firstBannerPath = m_services.programDir + kFirstBannerFile;
@@ -341,7 +348,7 @@ void CLohmiraDlg::OnLButtonDown(const QPoint& point) {
     // Only web addresses are handed on: a banner list is data, and its text must
     // never start a program.
     const QUrl url = WebAddressToOpen(m_picBanner->m_strLink);
-    if (!url.isEmpty()) m_services.opener->OpenUrl(url);
+    if (!url.isEmpty()) m_pReportingOpener->OpenUrl(url);
 }
 
 void CLohmiraDlg::OnMouseMove(const QPoint& point) {

@@ -132,6 +132,7 @@ private:
     LohmiraDlgServices m_services;
     std::unique_ptr<IClock> m_pOwnClock;
     std::unique_ptr<LinkOpener> m_pOwnOpener;
+    std::unique_ptr<LinkOpener> m_pReportingOpener;  // over m_services.opener
     std::unique_ptr<RandomSource> m_pOwnRandom;
 
     std::unique_ptr<CBannerToolTip> m_pToolTip;

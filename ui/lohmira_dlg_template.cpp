@@ -44,9 +44,9 @@ constexpr std::array kControls = {
     ControlTemplate{IDC_STATIC, K::Label, 87, 175, 128, 8, "Geburtsdatum (TT.MM.JJJJ):"},
     ControlTemplate{IDC_STATIC, K::Label, 87, 95, 123, 8, "Bruttoabfindungsbetrag in EUR:"},
     ControlTemplate{IDC_STATIC, K::Label, 87, 111, 123, 8, "Betriebszugehörigkeit in Jahren:"},
-    // The two methods exclude each other and are reached with the mouse only.
-    ControlTemplate{IDC_VOLLBESTEUERUNG, K::RadioButton, 86, 219, 73, 10, "Volle Besteuerung", true, false},
-    ControlTemplate{IDC_FUENFTELREGELUNG, K::RadioButton, 168, 219, 65, 10, "Fünftelregelung", true, false},
+    // The two methods exclude each other and are together one stop of the Tab key.
+    ControlTemplate{IDC_VOLLBESTEUERUNG, K::RadioButton, 86, 219, 73, 10, "Volle Besteuerung"},
+    ControlTemplate{IDC_FUENFTELREGELUNG, K::RadioButton, 168, 219, 65, 10, "Fünftelregelung"},
     ControlTemplate{IDC_STATIC, K::Label, 87, 189, 128, 8, "Freibeträge/Verluste IN EUR:"},
     ControlTemplate{IDC_STATIC, K::Label, 86, 208, 127, 8, "Methode:"},
     ControlTemplate{IDC_STATIC, K::GroupBox, 66, 295, 256, 46, ""},

@@ -7,6 +7,7 @@
 
 #include "display_check.h"
 #include "lohmira_app.h"
+#include "toolkit_setup.h"
 
 namespace {
 
@@ -37,8 +38,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     ReportMissingDisplayOnStart(true);
+    PrepareToolkitScaling();
     QApplication application(argc, argv);
     ReportMissingDisplayOnStart(false);
+    InstallToolkitTranslations();
 
     CLohmiraApp theApp(options);
     theApp.InitInstance();

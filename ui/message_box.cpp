@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <QRegularExpression>
+#include <QWidget>
 
 QMessageBox::StandardButton CMessageBox::s_nextAnswer = QMessageBox::NoButton;
 bool CMessageBox::s_unattended = false;
@@ -23,7 +24,11 @@ QMessageBox::StandardButton CMessageBox::Critical(QWidget* parent, const QString
         std::fflush(stderr);
         return QMessageBox::Ok;
     }
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
+    // A box over a window that is not on screen yet (a start that stops before
+    // the window shows) stands in the middle of the screen, not where that
+    // window would later be.
+    QWidget* owner = parent != nullptr && parent->isVisible() ? parent : nullptr;
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

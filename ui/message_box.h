@@ -11,7 +11,8 @@ class QWidget;
 class CMessageBox {
 public:
     // Shows `text` under `caption` with the critical icon and an OK button and
-    // waits until the user closes it. The text is shown as it stands, never as
+    // waits until the user closes it, centred over `parent` when that is on
+    // screen and on the screen otherwise. The text is shown as it stands, never as
     // markup. Without anyone to answer (SetUnattended) the box is not shown: its
     // caption and text go to standard error as one line and OK is returned.
     static QMessageBox::StandardButton Critical(QWidget* parent, const QString& caption, const QString& text);

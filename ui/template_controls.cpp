@@ -5,11 +5,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QPalette>
 #include <QRadioButton>
 #include <QString>
 
 #include <algorithm>
+
+#include "focus_frame_button.h"
 
 namespace {
 
@@ -54,7 +56,14 @@ QComboBox* CreateList(QWidget* parent, const ControlTemplate& control, const Dia
 QLineEdit* CreateEdit(QWidget* parent, const ControlTemplate& control, const DialogUnits& units) {
     auto* edit = new QLineEdit(parent);
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edit->setReadOnly(control.kind == ControlKind::ResultEdit);
+    if (control.kind == ControlKind::ResultEdit) {
+        edit->setReadOnly(true);
+        // A field that only shows a result stands on the window's colour, so it
+        // is never taken for one to type into.
+        QPalette palette = edit->palette();
+        palette.setBrush(QPalette::Base, palette.window());
+        edit->setPalette(palette);
+    }
     edit->setGeometry(PixelRect(control, units));
     return edit;
 }
@@ -92,7 +101,7 @@ QWidget* CreateTemplateControl(QWidget* parent, const ControlTemplate& control, 
         widget = CreateEdit(parent, control, units);
         break;
     case ControlKind::DefaultButton: {
-        auto* button = new QPushButton(QString::fromUtf8(control.text), parent);
+        auto* button = new CFocusFrameButton(QString::fromUtf8(control.text), parent);
         button->setDefault(true);
         button->setGeometry(PixelRect(control, units));
         widget = button;
@@ -124,6 +133,11 @@ QWidget* CreateTemplateControl(QWidget* parent, const ControlTemplate& control, 
     if (!control.tabStop) widget->setFocusPolicy(Qt::ClickFocus);
     widget->setVisible(control.visible);
     return widget;
+}
+
+void GrowToSizeHint(QWidget* widget) {
+    const QSize needed = widget->sizeHint();
+    widget->resize(std::max(widget->width(), needed.width()), std::max(widget->height(), needed.height()));
 }
 
 void PlaceTemplateControl(QWidget* widget, const ControlTemplate& control, const DialogUnits& units) {

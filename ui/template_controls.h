@@ -18,5 +18,9 @@ QIcon ApplicationIcon();
 // place but grows to its full width, so that no label loses its last letters.
 QWidget* CreateTemplateControl(QWidget* parent, const ControlTemplate& control, const DialogUnits& units);
 
+// A control whose text is set after it was placed keeps its place and grows,
+// never shrinks, to the size its text needs, as a label does.
+void GrowToSizeHint(QWidget* widget);
+
 // Places a control the dialog made itself where its template line says.
 void PlaceTemplateControl(QWidget* widget, const ControlTemplate& control, const DialogUnits& units);

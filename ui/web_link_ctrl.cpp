@@ -10,9 +10,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPen>
 #include <QStyle>
 
+#include "focus_rect.h"
 #include "modifier_keys.h"
 
 namespace {
@@ -58,6 +58,7 @@ void CWebLinkCtrl::SetLinkURL(const std::string& url) {
 
 void CWebLinkCtrl::SetLinkText(const std::string& text) {
     m_strText = text;
+    updateGeometry();
     repaint();
 }
 
@@ -118,6 +119,19 @@ int CWebLinkCtrl::EdgeWidth() const {
     return frame > 0 ? frame : 2;
 }
 
+QRect CWebLinkCtrl::TextRect(const QSize& textSize) const {
+    const int ex = EdgeWidth();
+    const int ey = ex;
+    return QRect(QPoint(ex - ex / 2, ey - ey / 2),
+                 QPoint(textSize.width() + 2 * ex + ex / 2 - 1, textSize.height() + 2 * ey + ey / 2 - 1));
+}
+
+QSize CWebLinkCtrl::sizeHint() const {
+    const QFontMetrics metrics(font());
+    const QRect text = TextRect(QSize(metrics.horizontalAdvance(ToQString(m_strText)), metrics.height()));
+    return QSize(text.right() + 1, text.bottom() + 1);
+}
+
 bool CWebLinkCtrl::event(QEvent* event) {
     // The tooltip shows only while it is switched on.
     if (event->type() == QEvent::ToolTip && !(m_dwFlags & WLF_TOOLTIP)) {
@@ -151,10 +165,7 @@ void CWebLinkCtrl::paintEvent(QPaintEvent*) {
 
     const QString text = ToQString(m_strText);
     const QFontMetrics metrics(*textFont);
-    const int w = metrics.horizontalAdvance(text);
-    const int h = metrics.height();
-    // From (ex, ey) to (w + 2 ex, h + 2 ey), edges exclusive, grown by half an edge.
-    m_rcText = QRect(QPoint(ex - ex / 2, ey - ey / 2), QPoint(w + 2 * ex + ex / 2 - 1, h + 2 * ey + ey / 2 - 1));
+    m_rcText = TextRect(QSize(metrics.horizontalAdvance(text), metrics.height()));
 
     QPainter painter(this);
     painter.fillRect(rect(), m_crBackground);
@@ -162,13 +173,7 @@ void CWebLinkCtrl::paintEvent(QPaintEvent*) {
     painter.setPen(colour);
     painter.drawText(QPoint(ex, ey + metrics.ascent()), text);
 
-    if (hasFocus()) {
-        QPen dotted(palette().color(QPalette::WindowText), 1, Qt::DotLine);
-        dotted.setCosmetic(true);
-        painter.setPen(dotted);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(m_rcText.adjusted(0, 0, -1, -1));
-    }
+    if (hasFocus()) DrawFocusRect(painter, m_rcText, palette().color(QPalette::WindowText));
 }
 
 void CWebLinkCtrl::mousePressEvent(QMouseEvent* event) {

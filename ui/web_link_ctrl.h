@@ -55,6 +55,9 @@ public:
     // one, the shown text) to the opener; only http and https addresses are opened.
     void OpenLink();
 
+    // The size that shows the whole text with the focus rectangle around it.
+    QSize sizeHint() const override;
+
     // Sends one notification to the parent and returns its answer; 0 without a parent.
     std::int32_t NotifyParent(int code, std::int32_t value);
 
@@ -111,6 +114,9 @@ private:
     void NoteMessage(const QPoint& globalPos, Qt::KeyboardModifiers modifiers);
     void NoteMessage();
     int EdgeWidth() const;
+    // Around a text of this size: from (ex, ey) to (w + 2 ex, h + 2 ey), edges
+    // exclusive, grown by half an edge on every side.
+    QRect TextRect(const QSize& textSize) const;
     void BeginDrag(const QPoint& at);
     void StopTracking();
     const std::string& AddressOrText() const;

@@ -22,3 +22,8 @@ add_test(NAME lohmira_screenshot_without_first_banner_file
           "-DEXPECT_STDERR=(^|\n)lohmira: Fehler: Die Datei '[^\n]*/screenshot_without_data/berechnung1.dat' konnte nicht gefunden werden!\n$"
           -P ${CMAKE_CURRENT_LIST_DIR}/program_run.cmake)
 set_tests_properties(lohmira_screenshot_without_first_banner_file PROPERTIES LABELS ui TIMEOUT 90)
+
+# The toolkit around the window: its scaling at a font DPI of 144 and its own
+# texts in the user's language (from the toolkit's installed translations).
+lohmira_add_ui_test(lohmira_toolkit_setup_test ${CMAKE_CURRENT_LIST_DIR}/toolkit_setup_test.cpp)
+set_property(TEST lohmira_toolkit_setup_test APPEND PROPERTY ENVIRONMENT "QT_FONT_DPI=144")

@@ -88,9 +88,10 @@ class RecordingOpener final : public LinkOpener {
 public:
     bool OpenUrl(const QUrl& url) override {
         opened << url;
-        return true;
+        return browserStarts;
     }
     QList<QUrl> opened;
+    bool browserStarts = true;
 };
 
 // One severance as the user enters it, with the tool's options for the same.
@@ -216,6 +217,7 @@ private slots:
                     m_programDir->filePath("berechnung13.dat"));
         m_clock.calls = 0;
         m_opener.opened.clear();
+        m_opener.browserStarts = true;
         m_random = FixedRandom{};
         m_saveDelay = 1000;
         CMessageBox::ClearShownMessages();
@@ -427,6 +429,24 @@ private slots:
         QCOMPARE(FileContents(ProfilePath()), stored);
     }
 
+    // The window is not on screen yet: the message stands in the middle of the
+    // screen, not at the window's future corner.
+    void theMessageForAMissingFirstBannerFileIsCentred() {
+        QFile::remove(m_programDir->filePath("berechnung1.dat"));
+        auto dlg = MakeDialog();
+        QPoint offset(1000, 1000);
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box != nullptr && box != dlg.get());
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            offset = box->frameGeometry().center() - box->screen()->availableGeometry().center();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QCOMPARE(dlg->DoModal(), int(QDialog::Rejected));
+        QCOMPARE(CMessageBox::ShownMessages().size(), 1);
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QString("off by %1, %2").arg(offset.x()).arg(offset.y())));
+    }
+
     void tabOrderAndFocusAtStart() {
         auto dlg = StartDialog();
         dlg->activateWindow();
@@ -439,17 +459,94 @@ private slots:
             return widget == nullptr ? 0 : widget->objectName().toInt();
         };
         QList<int> order{focusedControl()};
-        for (int i = 0; i < 15; ++i) {
+        for (int i = 0; i < 16; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << focusedControl();
         }
-        // The methods and the maker's link are reached with the mouse only; the
+        // The two methods are one stop, at the chosen one (the one-fifth rule at
+        // the first start); the maker's link is reached with the mouse only, the
         // hidden partner link not at all.
         const QList<int> expected{IDC_LINK_HOMEPAGE, IDC_JAHR,         IDC_BRUTTOLOHN, IDC_ABFINDUNG,
                                   IDC_FIRMA_SEIT,    IDC_STEUERKLASSE, IDC_KIRCHENSTEUER, IDC_SOZIALPFLICHTIG,
                                   IDC_GEBURTSDATUM,  IDC_VERLUST,      IDOK,           IDC_LOHNSTEUER,
-                                  IDC_NETTO,         IDC_SOLI,         IDC_KIRCHENSTEUER_BETRAG, IDC_LINK_HOMEPAGE};
+                                  IDC_NETTO,         IDC_SOLI,         IDC_KIRCHENSTEUER_BETRAG,
+                                  IDC_FUENFTELREGELUNG, IDC_LINK_HOMEPAGE};
         QCOMPARE(order, expected);
+    }
+
+    // The arrow keys move between the methods, round at the ends, and choose:
+    // the results follow, and Tab then reaches the method chosen.
+    void theArrowKeysChooseTheMethod() {
+        auto dlg = StartDialog();
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        const Entry entry{4, "45000", "30000", "10", 0, 0, 1, "01.01.1960", ""};
+        Type(*dlg, IDC_GEBURTSDATUM, entry.birthDate);
+        Type(*dlg, IDC_BRUTTOLOHN, entry.wage);
+        Type(*dlg, IDC_ABFINDUNG, entry.severance);
+        Type(*dlg, IDC_FIRMA_SEIT, entry.serviceYears);
+        const QStringList full = ToolResults(entry, true);
+        const QStringList fifth = ToolResults(entry, false);
+        QVERIFY(full != fifth);
+        const struct {
+            Qt::Key key;
+            int chosen;
+        } steps[] = {{Qt::Key_Right, IDC_VOLLBESTEUERUNG}, {Qt::Key_Right, IDC_FUENFTELREGELUNG},
+                     {Qt::Key_Down, IDC_VOLLBESTEUERUNG},  {Qt::Key_Up, IDC_FUENFTELREGELUNG},
+                     {Qt::Key_Left, IDC_VOLLBESTEUERUNG}};
+        dlg->GetDlgItem(IDC_KIRCHENSTEUER_BETRAG)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (const auto& [key, chosen] : steps) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(QApplication::focusWidget(), dlg->GetDlgItem(chosen));
+            QVERIFY(dlg->IsChecked(chosen));
+            QCOMPARE(Results(*dlg), chosen == IDC_VOLLBESTEUERUNG ? full : fifth);
+        }
+        dlg->GetDlgItem(IDC_KIRCHENSTEUER_BETRAG)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dlg->GetDlgItem(IDC_VOLLBESTEUERUNG));
+    }
+
+    // "Beenden" is the default button; with the focus it looks different still.
+    void theFocusOnBeendenShows() {
+        auto dlg = StartDialog();
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        QWidget* button = dlg->GetDlgItem(IDOK);
+        const QImage withoutFocus = button->grab().toImage();
+        dlg->GetDlgItem(IDC_VERLUST)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QVERIFY(button->grab().toImage() != withoutFocus);
+    }
+
+    // Every shown link is as large as its text and the focus rectangle around it
+    // (the maker's domain name is wider than its template allows).
+    void theLinksShowTheirWholeText() {
+        auto dlg = StartDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        for (int id : {IDC_LINK_HOMEPAGE, IDC_LINK_MAKER}) {
+            auto* link = qobject_cast<CWebLinkCtrl*>(dlg->GetDlgItem(id));
+            link->grab();  // paints, which measures the text
+            QVERIFY2(link->rect().contains(link->m_rcText), link->m_strText.c_str());
+        }
+    }
+
+    // The results stand on the window's colour, the inputs on the colour of a
+    // field to type into.
+    void theResultsLookReadOnly() {
+        auto dlg = StartDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        // A pixel inside the frame, left of the right-aligned text.
+        const auto background = [&](int id) {
+            QWidget* field = dlg->GetDlgItem(id);
+            return field->grab().toImage().pixelColor(4, field->height() / 2);
+        };
+        const QColor window = dlg->palette().color(QPalette::Window);
+        for (int id : {IDC_LOHNSTEUER, IDC_SOLI, IDC_KIRCHENSTEUER_BETRAG, IDC_NETTO}) QCOMPARE(background(id), window);
+        for (int id : {IDC_BRUTTOLOHN, IDC_ABFINDUNG, IDC_FIRMA_SEIT, IDC_GEBURTSDATUM, IDC_VERLUST}) {
+            QCOMPARE(background(id), dlg->palette().color(QPalette::Base));
+        }
     }
 
     void thePartnerLinkIsConfiguredButHidden() {
@@ -549,6 +646,43 @@ private slots:
         send(QEvent::MouseButtonDblClick, Qt::LeftButton, 1200);
         send(QEvent::MouseButtonRelease, {}, 1300);
         QCOMPARE(m_opener.opened, QList<QUrl>({QUrl(CPicStatic::kHomePage), QUrl(CPicStatic::kHomePage)}));
+    }
+
+    // Without a browser a click on a link or on the banner says so, with the
+    // address; with one it says nothing.
+    void anOpeningWithoutABrowserIsReported_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("browserStarts");
+        for (const bool starts : {false, true}) {
+            const char* outcome = starts ? ", browser starts" : ", no browser";
+            for (const char* how : {"click on the link", "Space on the link", "click on the banner"}) {
+                QTest::newRow(qPrintable(QString(how) + outcome)) << QString(how) << starts;
+            }
+        }
+    }
+    void anOpeningWithoutABrowserIsReported() {
+        QFETCH(QString, how);
+        QFETCH(bool, browserStarts);
+        m_opener.browserStarts = browserStarts;
+        auto dlg = StartDialog();
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        auto* link = qobject_cast<CWebLinkCtrl*>(dlg->GetDlgItem(IDC_LINK_HOMEPAGE));
+        if (!browserStarts) CMessageBox::SetNextAnswer(QMessageBox::Ok);
+        if (how == "click on the link") {
+            link->grab();
+            QTest::mouseClick(link, Qt::LeftButton, {}, link->m_rcText.center());
+        } else if (how == "Space on the link") {
+            QCOMPARE(QApplication::focusWidget(), link);
+            QTest::keyClick(link, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(dlg.get(), Qt::LeftButton, {}, dlg->BannerRect().center());
+        }
+        QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(kHomepageUrl)});
+        const QStringList expected{QString("Fehler: Die Seite\n\n'%1'\n\nkonnte nicht geöffnet werden: "
+                                           "Es ließ sich kein Webbrowser starten.").arg(kHomepageUrl)};
+        QCOMPARE(CMessageBox::ShownMessages(), browserStarts ? QStringList() : expected);
+        QVERIFY(dlg->isVisible());
     }
 
     // The brand's link has the focus at the start; Enter and Escape still belong

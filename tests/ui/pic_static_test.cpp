@@ -1,10 +1,15 @@
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
 #include "dib_header.h"
+#include "jpeg_dib.h"
 #include "pic_static.h"
 
 namespace {
@@ -100,6 +105,38 @@ private slots:
             const QRgb pixel = image.pixel(p);
             QVERIFY2(pixel != kTopLeft && pixel != kTopRight && pixel != kBottomLeft && pixel != kBottomRight,
                      qPrintable(QString("the picture reaches %1,%2").arg(p.x()).arg(p.y())));
+        }
+    }
+
+    // The shipped pictures (beside the test program) run on to the bottom edge
+    // of the picture area: no band of another colour closes them off.
+    void shipped_pictures_run_to_the_bottom_edge_data() {
+        QTest::addColumn<QString>("file");
+        for (const char* file :
+             {"berechnung1.dat", "berechnung13.dat", "banner-netto.jpg", "banner-fuenftel.jpg", "banner-tipps.jpg"}) {
+            QTest::newRow(file) << QString(file);
+        }
+    }
+    void shipped_pictures_run_to_the_bottom_edge() {
+        QFETCH(QString, file);
+        const QByteArray path = QFile::encodeName(QCoreApplication::applicationDirPath() + "/" + file);
+        CPicStatic strip;
+        strip.resize(83, 554);
+        strip.SetDib(std::make_unique<_TDIB>(LoadJpegDib(path.constData())));
+        QVERIFY(!strip.m_pDib->IsEmpty());
+        const QImage image = strip.grab().toImage();
+        const int f = CPicStatic::kFrameWidth;
+        // The last ten rows against the row above them, which holds no text.
+        const int reference = f + CPicStatic::kPictureHeight - 11;
+        for (int y = reference + 1; y < f + CPicStatic::kPictureHeight; ++y) {
+            for (int x = f; x < f + CPicStatic::kPictureWidth; ++x) {
+                const QColor above = image.pixelColor(x, reference);
+                const QColor here = image.pixelColor(x, y);
+                const int difference = std::max({std::abs(here.red() - above.red()),
+                                                 std::abs(here.green() - above.green()),
+                                                 std::abs(here.blue() - above.blue())});
+                QVERIFY2(difference <= 16, qPrintable(QString("a band at %1,%2").arg(x).arg(y)));
+            }
         }
     }
 

@@ -1,0 +1,14 @@
+#include "reporting_link_opener.h"
+
+#include <QString>
+
+#include "message_box.h"
+
+bool ReportingLinkOpener::OpenUrl(const QUrl& url) {
+    if (m_opener.OpenUrl(url)) return true;
+    CMessageBox::Critical(m_pParent, QStringLiteral("Fehler"),
+                          QStringLiteral("Die Seite\n\n'%1'\n\nkonnte nicht geöffnet werden: "
+                                         "Es ließ sich kein Webbrowser starten.")
+                              .arg(url.toString()));
+    return false;
+}
