@@ -38,7 +38,7 @@ double Held(double value, double largest) {
 
 // Whole cents, held within the charts' amounts. A fraction of a cent is cut, as
 // the charts cut; but an amount that is a whole cent except for the error of
-// its double (1234.57 euro × 100 is 123456.99999999999) is that cent.
+// its double (19.99 euro × 100 is 1998.9999999999998) is that cent.
 BigDecimal Cents(double cents) {
     const double held = Held(cents, kLargestCents);
     const double nearest = std::nearbyint(held);
