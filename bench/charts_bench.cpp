@@ -84,9 +84,7 @@ void BM_Chart2006PlainAnnualWage(benchmark::State& state) {
 }
 BENCHMARK(BM_Chart2006PlainAnnualWage);
 
-// The newest chart on a monthly wage with church tax and children, for scale.
-void BM_Chart2026MonthlyWage(benchmark::State& state) {
-    const charts::ChartInfo& chart = *charts::FindChart("2026");
+charts::ChartInput MonthlyWage2026(const charts::ChartInfo& chart) {
     charts::ChartInput input = charts::DefaultChartInput(chart);
     input.LZZ = 2;
     input.STKL = 3;
@@ -94,6 +92,13 @@ void BM_Chart2026MonthlyWage(benchmark::State& state) {
     input.ZKF = BigDecimal(15, 1);
     input.KVZ = BigDecimal(290, 2);
     input.RE4 = BigDecimal::FromLong(456789);
+    return input;
+}
+
+// The newest chart on a monthly wage with church tax and children, for scale.
+void BM_Chart2026MonthlyWage(benchmark::State& state) {
+    const charts::ChartInfo& chart = *charts::FindChart("2026");
+    const charts::ChartInput input = MonthlyWage2026(chart);
     charts::ChartOutput output;
     for (auto _ : state) {
         chart.run(input, output);
@@ -101,5 +106,19 @@ void BM_Chart2026MonthlyWage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Chart2026MonthlyWage);
+
+// The same run handing back its working values, as a report of the steps asks.
+void BM_Chart2026MonthlyWageWithWorkingValues(benchmark::State& state) {
+    const charts::ChartInfo& chart = *charts::FindChart("2026");
+    const charts::ChartInput input = MonthlyWage2026(chart);
+    charts::ChartOutput output;
+    charts::ChartWorkingValues values;
+    for (auto _ : state) {
+        chart.runWithWorkingValues(input, output, values);
+        benchmark::DoNotOptimize(output.LSTLZZ);
+        benchmark::DoNotOptimize(values.ZVE);
+    }
+}
+BENCHMARK(BM_Chart2026MonthlyWageWithWorkingValues);
 
 }  // namespace

@@ -33,6 +33,37 @@ struct ChartInputField {
 
 enum class OutputGroup { Standard, Dba };
 
+// The chart's own working values of the regular computation of one run (the pay
+// period's wage, not the other payments or pay for several years), for a report
+// of the computation's steps. Euro, as the chart holds them. The part of a chart
+// that taxes other payments computes with the same variables again, so they are
+// kept at two moments:
+// - when the chart fixes the annual wage tax from which the pay period's tax
+//   follows (its assignment of LSTJAHR): the annual wage ZRE4, the allowances of
+//   the tables ZTABFB, the provision lump sum VSP, the taxable income ZVE, X (ZVE
+//   per splitting share), the tariff's tax ST and LSTJAHR. A chart that computes
+//   twice within a run (December 2015 and 2024: the old parameters, then the new
+//   ones, which decide an annual pay period) fixes it twice; the second is kept.
+//   With child allowances the chart computes ZTABFB, ZVE and ST once more for the
+//   surcharge base: those values are not these.
+// - at the end of the regular computation, just before other payments: the base
+//   of the surcharge and the church tax JBMG (with child allowances) and the
+//   annual surcharge SOLZJ. SOLZJ is set by the chart only when JBMG exceeds the
+//   surcharge's exemption limit; otherwise it keeps its value from before (0 in
+//   a chart that computes once).
+// A value the chart does not have stays 0.
+struct ChartWorkingValues {
+    BigDecimal ZRE4{};
+    BigDecimal ZTABFB{};
+    BigDecimal VSP{};
+    BigDecimal ZVE{};
+    BigDecimal X{};
+    BigDecimal ST{};
+    BigDecimal LSTJAHR{};
+    BigDecimal JBMG{};
+    BigDecimal SOLZJ{};
+};
+
 // One output of a chart.
 struct ChartOutputField {
     std::string_view name;
@@ -53,6 +84,9 @@ struct ChartInfo {
     // are). Throws DecimalError where the Java reading would throw (an exact
     // division that does not terminate, a value that does not fit).
     void (*run)(const ChartInput& in, ChartOutput& out);
+    // The same run, and the chart's working values of the regular computation
+    // into `values` (every member first set to 0).
+    void (*runWithWorkingValues)(const ChartInput& in, ChartOutput& out, ChartWorkingValues& values);
 };
 
 // Every variant, by year and then by the months served.

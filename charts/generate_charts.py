@@ -620,6 +620,15 @@ def java_type(type_, where):
     raise GenError("unknown type %s of %s" % (type_, where))
 
 
+# The working values a run can hand back (charts::ChartWorkingValues): those kept
+# where the chart fixes the annual wage tax (its assignment of LSTJAHR), and those
+# kept at the end of the regular computation, before other payments.
+ANNUAL_TAX_VALUES = ["ZRE4", "ZTABFB", "VSP", "ZVE", "X", "ST", "LSTJAHR"]
+REGULAR_END_VALUES = ["JBMG", "SOLZJ"]
+ANNUAL_TAX_TARGET = "LSTJAHR"
+# The first of these that MAIN executes starts the part for other payments.
+OTHER_PAYMENT_METHODS = ("MSONST", "MVMT")
+
 CPP_TYPE = {"BigDecimal": "BigDecimal", "int": "std::int32_t", "long": "std::int64_t", "double": "double"}
 FOLDED = {"AF": "af", "F": "f"}
 
@@ -798,6 +807,7 @@ def split_top_level(text):
 class MethodWriter:
     def __init__(self, chart):
         self.chart = chart
+        self.annual_tax_kept = False  # some assignment of LSTJAHR keeps the working values
 
     def expression(self, text, where):
         try:
@@ -843,6 +853,22 @@ class MethodWriter:
         else:
             self.chart.fail("%s value assigned to %s %s: %r" % (node.type, target_type, target, text))
         out.append("%s%s = %s;" % (indent, target, code))
+        if target == ANNUAL_TAX_TARGET:
+            out.append("%sKeepAnnualTaxValues();" % indent)
+            self.annual_tax_kept = True
+
+    def main_body(self, out, element, indent):
+        """MAIN, with the working values of the regular computation kept just
+        before the first top-level EXECUTE of the other-payment part, or at the
+        end of MAIN when it has none."""
+        kept = False
+        for child in element:
+            if (not kept and child.tag == "EXECUTE" and child.get("method") in OTHER_PAYMENT_METHODS):
+                out.append("%sKeepRegularEndValues();" % indent)
+                kept = True
+            self.body(out, [child], indent)
+        if not kept:
+            out.append("%sKeepRegularEndValues();" % indent)
 
     def branch(self, out, element, indent):
         condition = self.expression(element.get("expr"), "IF")
@@ -923,6 +949,16 @@ def write_chart(chart):
     out.append("    // Constants")
     constants_start = len(out)
     out.append("")
+    out.append("    // Where a run with working values keeps them; nullptr in a plain run.")
+    out.append("    ChartWorkingValues* workingValues_ = nullptr;")
+    for keeper, names in (("KeepAnnualTaxValues", ANNUAL_TAX_VALUES), ("KeepRegularEndValues", REGULAR_END_VALUES)):
+        out.append("    void %s() {" % keeper)
+        out.append("        if (workingValues_ == nullptr) return;")
+        for name in names:
+            if chart.scope.variables.get(name) == "BigDecimal":
+                out.append("        workingValues_->%s = %s;" % (name, name))
+        out.append("    }")
+    out.append("")
     out.append("    explicit %s(const ChartInput& in)" % cls)
     inits = ["%s(in.%s)" % (v.name, v.folded) for v in chart.inputs]
     if inits:
@@ -945,7 +981,7 @@ def write_chart(chart):
     main_element, main_comment = chart.main
     emit_comment(out, "", main_comment)
     out.append("void %s::MAIN() {" % cls)
-    writer.body(out, main_element, "    ")
+    writer.main_body(out, main_element, "    ")
     out.append("}")
     bodies = []
     for name, element, comment in chart.methods:
@@ -955,6 +991,8 @@ def write_chart(chart):
         writer.body(method_out, element, "    ")
         method_out.append("}")
         bodies.append((name, method_out))
+    if not writer.annual_tax_kept:
+        chart.fail("no assignment of %s: no point where the annual wage tax is fixed" % ANNUAL_TAX_TARGET)
     for name, method_out in bodies:
         if name not in called:
             method_out.insert(1, "// %s is never executed by the chart; kept so that the chart reads whole." % name)
@@ -989,6 +1027,15 @@ def write_chart(chart):
     out.append("")
     out.append("void Run_%s(const ChartInput& in, ChartOutput& out) {" % chart.ident)
     out.append("    %s chart(in);" % cls)
+    out.append("    chart.MAIN();")
+    for v in chart.outputs:
+        out.append("    out.%s = chart.%s;" % (v.name, v.name))
+    out.append("}")
+    out.append("")
+    out.append("void RunWithWorkingValues_%s(const ChartInput& in, ChartOutput& out, ChartWorkingValues& values) {" % chart.ident)
+    out.append("    values = ChartWorkingValues{};")
+    out.append("    %s chart(in);" % cls)
+    out.append("    chart.workingValues_ = &values;")
     out.append("    chart.MAIN();")
     for v in chart.outputs:
         out.append("    out.%s = chart.%s;" % (v.name, v.name))
@@ -1062,15 +1109,16 @@ def write_registry(charts):
            '#include "charts.h"', "", "namespace charts {", ""]
     for chart in charts:
         out.append("void Run_%s(const ChartInput& in, ChartOutput& out);" % chart.ident)
+        out.append("void RunWithWorkingValues_%s(const ChartInput& in, ChartOutput& out, ChartWorkingValues& values);" % chart.ident)
         out.append("extern const ChartInputField kInputs_%s[%d];" % (chart.ident, max(len(chart.inputs), 1)))
         out.append("extern const ChartOutputField kOutputs_%s[%d];" % (chart.ident, max(len(chart.outputs), 1)))
     out.append("")
     out.append("namespace {")
     out.append("const ChartInfo kCharts[] = {")
     for chart in charts:
-        out.append("    {%s, %d, %d, %d, std::span<const ChartInputField>(kInputs_%s, %d), std::span<const ChartOutputField>(kOutputs_%s, %d), &Run_%s}," % (
+        out.append("    {%s, %d, %d, %d, std::span<const ChartInputField>(kInputs_%s, %d), std::span<const ChartOutputField>(kOutputs_%s, %d), &Run_%s, &RunWithWorkingValues_%s}," % (
             cpp_string(chart.variant), chart.year, chart.first, chart.last, chart.ident, len(chart.inputs),
-            chart.ident, len(chart.outputs), chart.ident))
+            chart.ident, len(chart.outputs), chart.ident, chart.ident))
     out.append("};")
     out.append("}  // namespace")
     out.append("")

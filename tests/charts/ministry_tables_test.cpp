@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "charts.h"
+#include "ministry_table_file.h"
 
 namespace {
 
@@ -83,36 +82,13 @@ const MinistryTable kTables[] = {
     {"2023/special-januar.csv", "2023-Januar", 2, true, false, kNone},
 };
 
-struct TableRow {
-    long wageEuro;
-    long taxEuro[6];  // classes I to VI
-};
-
-std::vector<TableRow> ReadTable(const std::string& path) {
-    std::ifstream file(path);
-    std::vector<TableRow> rows;
-    std::string line;
-    std::getline(file, line);  // header: <name>,I,II,III,IV,V,VI
-    while (std::getline(file, line)) {
-        if (line.empty() || line == "\r") continue;
-        std::istringstream fields(line);
-        TableRow row{};
-        char comma = 0;
-        fields >> row.wageEuro;
-        for (long& tax : row.taxEuro) fields >> comma >> tax;
-        EXPECT_FALSE(fields.fail()) << path << ": cannot read the row " << line;
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 class MinistryTableTest : public testing::TestWithParam<MinistryTable> {};
 
 TEST_P(MinistryTableTest, EveryValueAgreesWithItsChart) {
     const MinistryTable& table = GetParam();
     const charts::ChartInfo* chart = charts::FindChart(table.variant);
     ASSERT_NE(chart, nullptr) << table.variant;
-    const std::vector<TableRow> rows = ReadTable(std::string(LOHMIRA_CHART_TABLES_DIR "/") + table.file);
+    const std::vector<MinistryTableRow> rows = ReadMinistryTable(std::string(LOHMIRA_CHART_TABLES_DIR "/") + table.file);
     ASSERT_FALSE(rows.empty()) << table.file;
 
     ChartInput input = charts::DefaultChartInput(*chart);
@@ -121,7 +97,7 @@ TEST_P(MinistryTableTest, EveryValueAgreesWithItsChart) {
     input.PKV = table.privateHealth ? 1 : 0;
     input.KVZ = table.kvz;
     int mismatches = 0;
-    for (const TableRow& row : rows) {
+    for (const MinistryTableRow& row : rows) {
         for (int taxClass = 1; taxClass <= 6; ++taxClass) {
             input.STKL = taxClass;
             input.PVZ = table.childlessCare && taxClass != 2 ? 1 : 0;

@@ -1,0 +1,35 @@
+#pragma once
+
+// Reading one of the ministry's published test tables (charts/tables): a header
+// `<name>,I,II,III,IV,V,VI`, then per row an annual wage in euro and the annual
+// wage tax in whole euro for tax classes I to VI.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+struct MinistryTableRow {
+    long wageEuro;
+    long taxEuro[6];  // classes I to VI
+};
+
+inline std::vector<MinistryTableRow> ReadMinistryTable(const std::string& path) {
+    std::ifstream file(path);
+    std::vector<MinistryTableRow> rows;
+    std::string line;
+    std::getline(file, line);  // header
+    while (std::getline(file, line)) {
+        if (line.empty() || line == "\r") continue;
+        std::istringstream fields(line);
+        MinistryTableRow row{};
+        char comma = 0;
+        fields >> row.wageEuro;
+        for (long& tax : row.taxEuro) fields >> comma >> tax;
+        EXPECT_FALSE(fields.fail()) << path << ": cannot read the row " << line;
+        rows.push_back(row);
+    }
+    return rows;
+}
