@@ -18,8 +18,8 @@ void BM_CalcSeverance(benchmark::State& state) {
     in.birthMonth = 5;
     in.birthYear = 1945;
     in.today = CalendarDate{2005, 7, 1};
-    in.yearIndex = 3;
-    in.churchIndex = 2;
+    in.year = 2005;
+    in.churchRate = 9;
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
         SeveranceResult r = CalcSeverance(in);

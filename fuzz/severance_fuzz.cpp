@@ -1,6 +1,6 @@
 // One severance calculation on any field values: any finite amounts, any
 // integers for the years of service, the birth date, today's date and the
-// selections. It must finish without undefined behaviour.
+// choices. It must finish without undefined behaviour.
 #include <cstdint>
 
 #include "fuzz_input.h"
@@ -22,10 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.today.year = near(2000, 10);
     in.today.month = near(0, 14);
     in.today.day = near(0, 33);
-    in.yearIndex = near(0, 6);
-    in.taxClassIndex = near(0, 7);
-    in.churchIndex = near(0, 4);
-    in.socialIndex = near(0, 3);
+    in.year = near(2001, 27);
+    in.taxClass = near(0, 8);
+    in.churchRate = near(0, 10);
+    in.insured = input.Flag();
+    in.agreedBefore2006 = input.Flag();
     in.fullTaxation = input.Flag();
     CalcSeverance(in);
     return 0;

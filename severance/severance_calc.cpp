@@ -8,21 +8,31 @@ namespace {
 // Width in euro of a step of the 2002 wage-tax tables.
 constexpr int kTableStep = 36;
 
-// The lists of the dialog: "2002" to "2006", tax classes I to VI, church tax
-// "keine", "8%", "9%", social insurance "Ja", "Nein".
-constexpr int kYearCount = 5;
-constexpr int kTaxClassCount = 6;
-constexpr int kChurchCount = 3;
-constexpr int kSocialCount = 2;
-constexpr int kFirstYear = 2002;
-constexpr int kYearIndex2006 = 4;
+// The last year of the hand-written wage-tax rules; later years take them for now.
+constexpr int kLastTariffYear = 2006;
 
-// The day the age is taken on: the date of calculation, but at the latest the
-// last day of the year of calculation.
-CalendarDate AgeDate(const CalendarDate& today, int calculationYear) {
-    if (today.year > calculationYear) return CalendarDate{calculationYear, 12, 31};
-    return today;
+// A value outside its list counts as the list's first item.
+int YearOrFirst(int year) {
+    return year >= kFirstSeveranceYear && year <= kLastSeveranceYear ? year : kFirstSeveranceYear;
 }
+
+int TaxClassOrFirst(int taxClass) {
+    return taxClass >= 1 && taxClass <= 6 ? taxClass : 1;
+}
+
+int ChurchRateOrNone(int rate) {
+    return rate == 8 || rate == 9 ? rate : 0;
+}
+
+// Whether `a` lies before `b` in the calendar, part by part.
+bool Before(const CalendarDate& a, const CalendarDate& b) {
+    if (a.year != b.year) return a.year < b.year;
+    if (a.month != b.month) return a.month < b.month;
+    return a.day < b.day;
+}
+
+// The earliest birth year the calculation takes as a person's.
+constexpr int kEarliestBirthYear = 1900;
 
 // Whole years of age on `date`. Computed in 64 bits, so that no birth year an
 // edit field can hold overflows.
@@ -34,25 +44,29 @@ std::int64_t AgeOn(const CalendarDate& date, const SeveranceInput& input) {
     return age;
 }
 
-// The tax-free part of a severance in euro: it grows with age and years of
-// service, and was abolished for 2006.
-double TaxFreePart(int yearIndex, std::int64_t age, int serviceYears) {
-    if (yearIndex == kYearIndex2006) return 0.0;
-    if (serviceYears >= 20 && age >= 55) return 11000.0;
-    if (serviceYears >= 15 && age >= 50) return 9000.0;
-    return 7200.0;
+// The tax-free part of a severance in euro, in three tiers: the base amount, more
+// from age 50 with 15 years of service, most from age 55 with 20 years. 2002 and
+// 2003 have their own amounts; 2006 abolished it, but a severance agreed before
+// 2006 and paid before 2008 keeps the amounts of 2004 and 2005.
+double TaxFreePart(int year, bool agreedBefore2006, std::int64_t age, int serviceYears) {
+    struct Tiers {
+        double base, from50, from55;
+    };
+    constexpr Tiers k2002{8181.0, 10226.0, 12271.0};
+    constexpr Tiers k2004{7200.0, 9000.0, 11000.0};
+    const bool keptAfter2005 = agreedBefore2006 && year <= 2007;
+    if (year > 2005 && !keptAfter2005) return 0.0;
+    const Tiers& tiers = year <= 2003 ? k2002 : k2004;
+    if (serviceYears >= 20 && age >= 55) return tiers.from55;
+    if (serviceYears >= 15 && age >= 50) return tiers.from50;
+    return tiers.base;
 }
 
-double ChurchTaxRate(int churchIndex) {
-    if (churchIndex == 1) return 8.0;
-    if (churchIndex == 2) return 9.0;
-    return 0.0;
-}
-
-// The year whose rules the engine applies; 2003 kept the rules of 2002.
-int EngineYear(int yearIndex) {
-    if (yearIndex == 1) return kFirstYear;
-    return yearIndex + kFirstYear;
+// The year whose rules the engine applies: 2003 kept the rules of 2002, and the
+// years after 2006 take the rules of 2006.
+int EngineYear(int year) {
+    if (year == 2003) return 2002;
+    return year > kLastTariffYear ? kLastTariffYear : year;
 }
 
 SeveranceRun RunEngine(const IWageTaxEngine& engine, int year, const CInputParms& input,
@@ -81,32 +95,44 @@ SeveranceResult CalcSeverance(const SeveranceInput& input) {
     return CalcSeverance(input, WageTaxEngine{});
 }
 
+CalendarDate AgeDateOf(const SeveranceInput& input) {
+    const int year = YearOrFirst(input.year);
+    if (input.today.year > year) return CalendarDate{year, 12, 31};
+    return input.today;
+}
+
+bool IsPossibleBirth(const SeveranceInput& input) {
+    const CalendarDate birth{input.birthYear, input.birthMonth, input.birthDay};
+    return input.birthYear >= kEarliestBirthYear && !Before(AgeDateOf(input), birth);
+}
+
 SeveranceResult CalcSeverance(const SeveranceInput& input, const IWageTaxEngine& engine) {
-    const int yearIndex = PositionInList(input.yearIndex, kYearCount);
-    const int taxClassIndex = PositionInList(input.taxClassIndex, kTaxClassCount);
-    const int churchIndex = PositionInList(input.churchIndex, kChurchCount);
-    const int socialIndex = PositionInList(input.socialIndex, kSocialCount);
+    const int year = YearOrFirst(input.year);
+    const int taxClass = TaxClassOrFirst(input.taxClass);
+    const int churchRate = ChurchRateOrNone(input.churchRate);
 
     double wageRE4 = input.wage * 100 - input.allowances * 100;
     if (wageRE4 < 0) wageRE4 = 0;
 
     SeveranceResult result;
-    result.ageDate = AgeDate(input.today, kFirstYear + yearIndex);
-    result.age = AgeOn(result.ageDate, input);
-    result.taxFreePart = TaxFreePart(yearIndex, result.age, input.serviceYears);
+    result.year = year;
+    result.ageDate = AgeDateOf(input);
+    result.age = IsPossibleBirth(input) ? AgeOn(result.ageDate, input) : 0;
+    result.taxFreePart = TaxFreePart(year, input.agreedBefore2006, result.age, input.serviceYears);
     result.taxableSeverance = input.severance - result.taxFreePart;
     if (!(result.taxableSeverance > 0)) result.taxableSeverance = 0;
-    result.churchRate = ChurchTaxRate(churchIndex);
-    result.engineYear = EngineYear(yearIndex);
+    result.churchRate = churchRate;
+    result.engineYear = EngineYear(year);
     const double taxable = result.taxableSeverance;
 
     // Both runs share every input but the wage; the year is the pay period.
     CInputParms common;
     common.ALTER1 = result.age >= 65;
     common.LZZ = 1;
-    common.KRV = socialIndex != 0;
-    common.R = churchIndex > 0 ? 1 : 0;
-    common.STKL = taxClassIndex + 1;
+    // Not liable to social insurance: the lower provision lump sum.
+    common.KRV = input.insured ? 0 : 1;
+    common.R = churchRate > 0 ? 1 : 0;
+    common.STKL = taxClass;
 
     CInputParms wageRun = common;
     wageRun.RE4 = wageRE4;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "severance_input.h"
 #include "steuer_berechnung.h"
 
 // The wage tax, solidarity surcharge and church tax on a severance payment
@@ -14,38 +15,14 @@
 // taxable severance (or one fifth of it), and each tax on the severance is the
 // difference of the two runs, five times the difference under the one-fifth rule.
 
-// A calendar date; month 1 to 12, day of month 1 to 31.
-struct CalendarDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-};
+// The day the age is taken on: the date of calculation, but at the latest
+// 31 December of the year the severance is paid in.
+CalendarDate AgeDateOf(const SeveranceInput& input);
 
-// A list position outside its list counts as the first item, as a combo box
-// without a selection does; so no position can carry arithmetic past the list.
-constexpr int PositionInList(int index, int count) {
-    return index >= 0 && index < count ? index : 0;
-}
-
-// The values of one calculation. Amounts in euro; the selections start as the
-// dialog starts: 2006, tax class I, no church tax, not liable to social insurance.
-// A list position outside its list counts as the list's first item, as a combo
-// box without a selection does.
-struct SeveranceInput {
-    double wage = 0.0;        // annual gross wage
-    double allowances = 0.0;  // further allowances and losses, subtracted from the wage
-    double severance = 0.0;   // gross severance as entered (G)
-    int serviceYears = 0;     // completed years with the employer
-    int birthDay = 0;         // birth date; a part that is not a number is 0
-    int birthMonth = 0;
-    int birthYear = 0;
-    CalendarDate today;         // the date of calculation: the current local date
-    int yearIndex = 4;          // 0 to 4: "2002" to "2006"
-    int taxClassIndex = 0;      // 0 to 5: tax class I to VI
-    int churchIndex = 0;        // 0 "keine", 1 "8%", 2 "9%"
-    int socialIndex = 1;        // 0 "Ja" (liable to social insurance), 1 "Nein"
-    bool fullTaxation = false;  // true: full taxation; false: the one-fifth rule
-};
+// Whether the birth date can be a living person's: born in 1900 or later and not
+// after the day the age is taken on. Any other birth date counts as no age: age 0,
+// so no age relief and the lowest tax-free tier.
+bool IsPossibleBirth(const SeveranceInput& input);
 
 // One run of the wage-tax engine as the calculation made it.
 struct SeveranceRun {
@@ -67,9 +44,10 @@ struct SeveranceResult {
 
     std::int64_t age = 0;           // whole years completed on ageDate
     CalendarDate ageDate;           // the day the age is taken on
-    double taxFreePart = 0.0;       // euro, by age and years of service
+    double taxFreePart = 0.0;       // euro, by year, age and years of service
     double taxableSeverance = 0.0;  // euro: the severance less the tax-free part, at least 0
     double churchRate = 0.0;        // percent: 0, 8 or 9
+    int year = 0;                   // the year the severance is paid in, as computed
     int engineYear = 0;             // the year whose tariff the engine applied
     SeveranceRun wageRun;           // the annual wage alone
     // The wage with the whole taxable severance (full taxation) or with one
@@ -93,7 +71,9 @@ public:
 };
 
 // Computes the four results with the real engine. Never fails: every input,
-// however odd, gives some result.
+// however odd, gives some result. A year, tax class or church-tax rate outside
+// its list counts as the list's first item (2002, class I, no church tax). The
+// years after 2006 are computed with the wage-tax rules of 2006 for now.
 //
 // The age is taken on the date of calculation, but never later than 31 December
 // of the year of calculation: for a year already past, the tax-free part and the

@@ -5,7 +5,6 @@
 
 #include "amount_text.h"
 #include "c_number_reading.h"
-#include "reading_notes.h"
 #include "string_tokenizer.h"
 
 double ReadEuroAmount(const std::string& text) {
@@ -25,58 +24,36 @@ int ReadServiceYears(const std::string& text) {
     return ClampToInt(ReadAmount(text, 0, false));
 }
 
-namespace {
-
-// The birth date's parts as the tokenizer gives them: split at points, runs
-// of points counting as one, blanks around the parts dropped.
-std::vector<std::string> BirthDateTokens(std::string text) {
-    const c_StringTokenizer parts(text, '.', true, true);
-    return parts.m_tokens;
-}
-
-std::optional<BirthDateParts> PartsOf(const std::vector<std::string>& tokens) {
-    if (tokens.size() < 3) return std::nullopt;
-    return BirthDateParts{ReadLeadingInteger(tokens[0]), ReadLeadingInteger(tokens[1]),
-                          ReadLeadingInteger(tokens[2])};
-}
-
-int SelectionOrFirst(int index) {
-    return index < 0 ? 0 : index;
-}
-
-}  // namespace
-
 std::optional<BirthDateParts> SplitBirthDate(std::string text) {
-    return PartsOf(BirthDateTokens(std::move(text)));
+    std::vector<ReadingNote> ignored;
+    return ReadBirthDateEntry(text, ignored);
 }
 
 SeveranceReading ReadSeveranceInput(const SeveranceEntries& entries, const IClock& clock) {
     SeveranceReading reading;
     std::vector<ReadingNote>& notes = reading.notes;
-    SeveranceInput input;
-    input.wage = ReadEuroAmount(entries.wage);
-    NoteOnNumber(SeveranceEntry::Wage, entries.wage, 2, notes);
-    input.allowances = ReadEuroAmount(entries.allowances);
-    NoteOnNumber(SeveranceEntry::Allowances, entries.allowances, 2, notes);
-
-    const std::vector<std::string> tokens = BirthDateTokens(entries.birthDate);
-    const std::optional<BirthDateParts> birth = PartsOf(tokens);
-    if (!birth) return reading;
-    NoteOnBirthDate(entries.birthDate, tokens, notes);
-    input.birthDay = birth->day;
-    input.birthMonth = birth->month;
-    input.birthYear = birth->year;
-
+    SeveranceInput input = entries.values;
+    if (entries.wage) input.wage = ReadAmountEntry(SeveranceEntry::Wage, *entries.wage, notes);
+    if (entries.allowances) {
+        input.allowances = ReadAmountEntry(SeveranceEntry::Allowances, *entries.allowances, notes);
+    }
+    if (entries.birthDate) {
+        const std::optional<BirthDateParts> birth = ReadBirthDateEntry(*entries.birthDate, notes);
+        if (!birth) return reading;
+        input.birthDay = birth->day;
+        input.birthMonth = birth->month;
+        input.birthYear = birth->year;
+    }
     input.today = clock.Today();
-    input.socialIndex = SelectionOrFirst(entries.socialIndex);
-    input.taxClassIndex = SelectionOrFirst(entries.taxClassIndex);
-    input.churchIndex = SelectionOrFirst(entries.churchIndex);
-    input.severance = ReadEuroAmount(entries.severance);
-    NoteOnNumber(SeveranceEntry::Severance, entries.severance, 2, notes);
-    input.serviceYears = ReadServiceYears(entries.serviceYears);
-    NoteOnNumber(SeveranceEntry::ServiceYears, entries.serviceYears, 0, notes);
-    input.yearIndex = SelectionOrFirst(entries.yearIndex);
-    input.fullTaxation = entries.fullTaxation;
+    if (entries.severance) {
+        input.severance = ReadAmountEntry(SeveranceEntry::Severance, *entries.severance, notes);
+    }
+    if (entries.serviceYears) input.serviceYears = ReadServiceYearsEntry(*entries.serviceYears, notes);
+    const std::string birthText =
+        entries.birthDate ? *entries.birthDate
+                          : std::to_string(input.birthDay) + '.' + std::to_string(input.birthMonth) +
+                                '.' + std::to_string(input.birthYear);
+    NoteOnImpossibleBirth(input, birthText, notes);
     reading.input = input;
     return reading;
 }

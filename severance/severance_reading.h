@@ -10,18 +10,16 @@
 // How the calculator reads its inputs: the same rules for the dialog's controls
 // and for the command-line tool.
 
-// The inputs as the user typed or chose them.
+// The entries of one calculation: the texts as the user typed them, and every
+// other value as it stands. An entry without a text keeps its value in `values`
+// (lohmira-calc takes a number of a JSON line as it is).
 struct SeveranceEntries {
-    std::string wage;          // annual gross wage, euro
-    std::string allowances;    // allowances and losses, euro
-    std::string severance;     // gross severance, euro
-    std::string serviceYears;  // years of service
-    std::string birthDate;     // TT.MM.JJJJ
-    int yearIndex = 4;         // selected list positions, -1 when nothing is selected
-    int taxClassIndex = 0;
-    int churchIndex = 0;
-    int socialIndex = 1;
-    bool fullTaxation = false;
+    SeveranceInput values;  // the choices, and the values of the entries given as values
+    std::optional<std::string> wage;          // annual gross wage, euro
+    std::optional<std::string> allowances;    // allowances and losses, euro
+    std::optional<std::string> severance;     // gross severance, euro
+    std::optional<std::string> serviceYears;  // years of service
+    std::optional<std::string> birthDate;     // TT.MM.JJJJ
 };
 
 // An amount in euro: a comma or a point is the decimal mark, the value is
@@ -74,6 +72,12 @@ enum class ReadingNoteKind {
     NoSuchDate,           // day, month and year are numbers, but no day of the calendar
     ShortBirthYear,       // the year has one or two digits: it counts as that year of the
                           // calendar (60 as the year 60), not as 1960 or 2060
+    BirthBefore1900,      // born before 1900: counts as no age (no age relief, the lowest
+                          // tax-free tier)
+    BirthAfterAgeDate,    // born after the day the age is taken on (`value`: that day as
+                          // YYYYMMDD): counts as no age
+    PointBeforeThreeDigits,  // a point followed by exactly three digits is a decimal mark:
+                             // "40.000" reads as 40; `withoutPoints` is the text without it
 };
 
 struct ReadingNote {
@@ -83,7 +87,7 @@ struct ReadingNote {
     double value = 0.0;         // the value the calculation uses: the amount, the whole years
                                 // of service; for a birth-date part, how the part reads
     std::string part;           // the leading part that counts; for a birth-date part, its text
-    std::string withoutPoints;  // ThousandsPoint: the text without its points
+    std::string withoutPoints;  // ThousandsPoint, PointBeforeThreeDigits: the text without its points
     int birthPart = 0;          // BirthPartNotANumber, ShortBirthYear: 0 day, 1 month, 2 year
 };
 
@@ -93,7 +97,23 @@ struct SeveranceReading {
     std::vector<ReadingNote> notes;  // in the order the entries are read
 };
 
-// The values of one calculation and the notes on what was not read wholly;
-// today's date is asked of `clock` only for a complete birth date. A combo box
-// without a selection counts as its first item.
+// The values of one calculation and the notes on what was not read wholly, or
+// reads other than it may look; today's date is asked of `clock` only for a
+// complete birth date.
 SeveranceReading ReadSeveranceInput(const SeveranceEntries& entries, const IClock& clock);
+
+// Reading one entry gives its value and appends the notes on its text to `notes`.
+
+// An amount in euro, as ReadEuroAmount reads it.
+double ReadAmountEntry(SeveranceEntry entry, const std::string& text, std::vector<ReadingNote>& notes);
+
+// Years of service, as ReadServiceYears reads them.
+int ReadServiceYearsEntry(const std::string& text, std::vector<ReadingNote>& notes);
+
+// A birth date, as SplitBirthDate reads it; empty with fewer than three parts (no notes then).
+std::optional<BirthDateParts> ReadBirthDateEntry(const std::string& text, std::vector<ReadingNote>& notes);
+
+// A note when the birth date in `input` is no living person's (see IsPossibleBirth);
+// `text` is the birth date as given.
+void NoteOnImpossibleBirth(const SeveranceInput& input, const std::string& text,
+                           std::vector<ReadingNote>& notes);

@@ -20,10 +20,13 @@ double ReadAmount(std::string_view text, int decimals, bool removeDots) {
     std::string number(text.substr(0, kMaxTextLength));
     if (removeDots) std::erase(number, '.');
     std::replace(number.begin(), number.end(), ',', '.');
-    const double typed = ReadLeadingDecimal(number);
+    return RoundAmount(ReadLeadingDecimal(number), decimals);
+}
+
+double RoundAmount(double value, int decimals) {
     // Rounded through the written form, so that the amount is what the user
     // would see with this many decimals.
-    return ReadLeadingDecimal(FormatFixed(typed, decimals));
+    return ReadLeadingDecimal(FormatFixed(value, decimals));
 }
 
 std::string ShowAmount(double value, int decimals, char decimalSeparator, bool group) {

@@ -48,6 +48,10 @@ void GroupThousands(std::string& text);
 // the number. Text that holds no number reads as 0.
 double ReadAmount(std::string_view text, int decimals, bool removeDots);
 
+// A number rounded as ReadAmount rounds what it reads: to `decimals` decimals,
+// halves away from zero, held at ±kAmountMagnitudeLimit.
+double RoundAmount(double value, int decimals);
+
 // The amount written with `decimals` decimals, rounded halves away from zero, a
 // leading '-' whenever the value's sign bit is set (so -0.001 shows "-0,00"),
 // `decimalSeparator` as decimal mark (',' when it is '\0'), and, with `group`

@@ -22,7 +22,7 @@ target_sources(lohmira_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/resources/lohmira.qrc
 )
 set_target_properties(lohmira_ui PROPERTIES AUTORCC ON)
-target_link_libraries(lohmira_ui PUBLIC lohmira_severance lohmira_platform lohmira_images)
+target_link_libraries(lohmira_ui PUBLIC lohmira_form lohmira_platform lohmira_images)
 
 add_executable(lohmira ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(lohmira PRIVATE lohmira_ui)

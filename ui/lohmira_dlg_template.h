@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "input_lists.h"
+
 // The main dialog's controls, in the order the dialog creates them, which is
 // also the order the Tab key visits them in. Positions are dialog units.
 
@@ -32,9 +34,10 @@ struct ControlTemplate {
     int id;
     ControlKind kind;
     int x, y, width, height;
-    const char* text;       // UTF-8; items of a list separated by '\n'
+    const char* text;       // UTF-8
     bool visible = true;
     bool tabStop = true;
+    const InputList* list = nullptr;  // a list's items
 };
 
 // The dialog's size in dialog units.

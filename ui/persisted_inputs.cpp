@@ -1,5 +1,6 @@
 #include "persisted_inputs.h"
 
+#include "dialog_entries.h"
 #include "input_changed.h"
 
 namespace {
@@ -23,10 +24,13 @@ void RestoreInputs(IInputsForm& form, const CProfileFile& profile) {
             form.SetEditText(input.controlId, profile.GetProfileString(kInputsSection, input.key, input.defaultText));
         }
     }
-    for (const FixedSelection& selection : kStartSelections) form.SetComboSelection(selection.controlId, selection.index);
+    for (const DialogList& list : kDialogLists) form.SetComboSelection(list.controlId, StartPosition(list.list));
     for (const StoredInput& input : kStoredInputs) {
         if (input.kind == StoredValueKind::Text) continue;
-        const int value = profile.GetProfileInt(kInputsSection, input.key, input.defaultNumber);
+        const int fallback = input.kind == StoredValueKind::Selection
+                                 ? StartPosition(*DialogListOf(input.controlId))
+                                 : input.defaultNumber;
+        const int value = profile.GetProfileInt(kInputsSection, input.key, fallback);
         if (input.kind == StoredValueKind::Selection) {
             form.SetComboSelection(input.controlId, value);
         } else {

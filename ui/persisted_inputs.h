@@ -21,38 +21,27 @@ struct StoredInput {
     StoredValueKind kind;
     int controlId;
     const char* defaultText;  // for texts
-    int defaultNumber;        // for selections and the method
+    int defaultNumber;        // for the method; a selection's default is its list's
 };
 
 // The nine stored inputs, in the order they are saved. Restoring takes the texts
 // first, then the selections and the method, each in this order. The year of
-// calculation is not kept: every start computes for 2006.
+// calculation is not kept: every start computes for the newest year.
 inline constexpr std::array<StoredInput, 9> kStoredInputs = {{
     {"ZVK", StoredValueKind::Text, IDC_BRUTTOLOHN, "0", 0},
     {"ABFINDUNG", StoredValueKind::Text, IDC_ABFINDUNG, "0", 0},
     {"GEBURTSDATUM", StoredValueKind::Text, IDC_GEBURTSDATUM, "", 0},
     {"IN_FIRMA_SEIT", StoredValueKind::Text, IDC_FIRMA_SEIT, "", 0},
-    {"KSTEUER", StoredValueKind::Selection, IDC_KIRCHENSTEUER, nullptr, 0},         // "keine"
+    {"KSTEUER", StoredValueKind::Selection, IDC_KIRCHENSTEUER, nullptr, 0},
     {"VOLLBESTEUERUNG", StoredValueKind::FullTaxation, IDC_VOLLBESTEUERUNG, nullptr, 0},
-    {"SOZIALPFLICHTIG", StoredValueKind::Selection, IDC_SOZIALPFLICHTIG, nullptr, 1},  // "Nein"
-    {"STEUERKLASSE", StoredValueKind::Selection, IDC_STEUERKLASSE, nullptr, 0},     // "I"
+    {"SOZIALPFLICHTIG", StoredValueKind::Selection, IDC_SOZIALPFLICHTIG, nullptr, 0},
+    {"STEUERKLASSE", StoredValueKind::Selection, IDC_STEUERKLASSE, nullptr, 0},
     {"VERLUST", StoredValueKind::Text, IDC_VERLUST, "", 0},
 }};
 
-// The selections every start begins with before the stored ones are applied:
-// year "2006", church tax "keine", tax class "I", social insurance "Nein".
-struct FixedSelection {
-    int controlId;
-    int index;
-};
-inline constexpr std::array<FixedSelection, 4> kStartSelections = {{
-    {IDC_JAHR, 4},
-    {IDC_KIRCHENSTEUER, 0},
-    {IDC_STEUERKLASSE, 0},
-    {IDC_SOZIALPFLICHTIG, 1},
-}};
-
-// Puts the last inputs back into the form. The texts are written while
+// Puts the last inputs back into the form. Every start first selects each list's
+// default (the year is never stored, so it stays at the newest); a selection not
+// stored takes its list's default too. The texts are written while
 // g_bRestoringInputs holds off the recalculation, so that no half-restored set
 // of inputs is computed; the caller computes once afterwards. Stored indexes are
 // applied as they are: one outside its list leaves that list without selection.

@@ -1,11 +1,10 @@
 #include "tax_class_text.h"
 
-#include <array>
 #include <cctype>
 
-namespace {
+#include "input_lists.h"
 
-constexpr std::array<std::string_view, 6> kTaxClassNumerals = {"I", "II", "III", "IV", "V", "VI"};
+namespace {
 
 std::string_view Trimmed(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -26,9 +25,10 @@ bool SameLetters(std::string_view typed, std::string_view numeral) {
 
 int TaxClassIndexNamedBy(std::string_view text) {
     const std::string_view typed = Trimmed(text);
-    if (typed.size() == 1 && typed[0] >= '1' && typed[0] <= '6') return typed[0] - '1';
-    for (std::size_t i = 0; i < kTaxClassNumerals.size(); ++i) {
-        if (SameLetters(typed, kTaxClassNumerals[i])) return static_cast<int>(i);
+    if (typed.size() == 1 && typed[0] >= '0' && typed[0] <= '9') return PositionOfValue(kTaxClassList, typed[0] - '0');
+    const std::span<const ListItem> classes = kTaxClassList.items;
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        if (SameLetters(typed, classes[i].dialogText)) return static_cast<int>(i);
     }
     return -1;
 }

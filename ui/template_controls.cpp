@@ -37,7 +37,11 @@ QLabel* CreateLabel(QWidget* parent, const ControlTemplate& control, Qt::Alignme
 
 QComboBox* CreateList(QWidget* parent, const ControlTemplate& control, const DialogUnits& units) {
     auto* combo = new QComboBox(parent);
-    combo->addItems(QString::fromUtf8(control.text).split(QLatin1Char('\n')));
+    if (control.list != nullptr) {
+        for (const ListItem& item : control.list->items) {
+            combo->addItem(QString::fromUtf8(item.dialogText.data(), static_cast<qsizetype>(item.dialogText.size())));
+        }
+    }
     if (control.kind == ControlKind::DropDownEdit) {
         combo->setEditable(true);
         // A typed text chooses nothing and is never added to the list.

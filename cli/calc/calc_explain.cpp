@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "amount_text.h"
+#include "input_lists.h"
 #include "json_number.h"
 #include "terminal_text.h"
 
@@ -48,8 +49,6 @@ bool Shows(const RunField& field, const CSteuerBerechnung& engine) {
     return !field.only2002 || engine.Year == 2002;
 }
 
-const char* const kTaxClasses[] = {"I", "II", "III", "IV", "V", "VI"};
-
 std::string Euro(double value, char decimalSeparator) {
     return ShowAmount(value, 2, decimalSeparator, true) + " EUR";
 }
@@ -83,8 +82,8 @@ std::string Difference(double second, double first, bool full, char sep) {
 
 }  // namespace
 
-const char* TaxClassName(int taxClassIndex) {
-    return kTaxClasses[taxClassIndex >= 0 && taxClassIndex < 6 ? taxClassIndex : 0];
+std::string TaxClassName(int taxClass) {
+    return std::string(ItemAt(kTaxClassList, PositionOfValue(kTaxClassList, taxClass)).spelling);
 }
 
 std::string GermanDate(const CalendarDate& date) {
@@ -108,7 +107,7 @@ std::string ExplainLines(const SeveranceInput& input, const SeveranceResult& r, 
     std::string text = std::string("Berechnung der Steuer auf die Abfindung: ") +
                        (full ? "Volle Besteuerung" : "Fünftelregelung") + "\n";
     const std::string tariff = "Tarif " + std::to_string(r.engineYear) + ", Steuerklasse " +
-                               TaxClassName(r.wageRun.engine.Input.STKL - 1);
+                               TaxClassName(r.wageRun.engine.Input.STKL);
 
     text += "\n1. Steuerfreier Teil und steuerpflichtige Abfindung\n";
     std::vector<std::vector<std::string>> rows{

@@ -24,9 +24,9 @@ std::string ExplainLines(const SeveranceInput& input, const SeveranceResult& res
 // and its wage tax, surcharge and church tax in euro.
 std::string RunsJson(const SeveranceInput& input, const SeveranceResult& result);
 
-// "I" to "VI" for the positions 0 to 5 of the tax-class list; a position
-// outside the list counts as the first item, as the calculation counts it.
-const char* TaxClassName(int taxClassIndex);
+// "I" to "VI" for the tax classes 1 to 6; a class outside the list counts as the
+// first item, as the calculation counts it.
+std::string TaxClassName(int taxClass);
 
 // A date as Germans write it: 31.12.2005.
 std::string GermanDate(const CalendarDate& date);

@@ -43,11 +43,14 @@ std::string OptionLine(const std::string& label, const std::string& help) {
 std::string OptionList() {
     std::string list = OptionLine("-h, --help", "this help");
     for (const CalcOption& option : CalcOptions()) {
+        if (option.kind == CalcOptionKind::JsonKey) continue;
         std::string label = SpellOption(std::string(option.name), OptionSpelling::CommandLine);
         if (!option.placeholder.empty()) label += " " + std::string(option.placeholder);
         std::string help(option.help);
-        if (!option.defaultText.empty()) {
-            help += " (default: " + std::string(option.defaultText) + ")";
+        if (option.list != nullptr) help += ": " + AllowedSpellings(*option.list);
+        const std::string_view defaultText = DefaultText(option.name);
+        if (!defaultText.empty()) {
+            help += " (default: " + std::string(defaultText) + ")";
         } else if (!option.defaultHelp.empty()) {
             help += " (default: " + std::string(option.defaultHelp) + ")";
         }
@@ -86,23 +89,34 @@ std::span<const std::string_view> HelpExampleOutput() {
 std::string CalcToolHelp() {
     std::string text = "Usage: lohmira-calc [OPTIONS]\n\n";
     text += Paragraph(
-        "Wage tax, solidarity surcharge and church tax on a severance payment (2002 to 2006), "
+        "Wage tax, solidarity surcharge and church tax on a severance payment (2002 to 2026), "
         "and the net severance, as the calculator's dialog computes them; above them the age "
-        "and the day it was taken on, the tax-free part and the taxable severance.");
+        "and the day it was taken on, the tax-free part and the taxable severance. A birth "
+        "date before 1900 or after the day the age is taken on counts as no age. The years after "
+        "2006 are computed with the tariff of 2006 for now.");
     text += "Options:\n" + OptionList() + "\n";
     text += Paragraph(
         "Amounts are read as the dialog reads them: a comma or a point is the decimal mark, so "
-        "write 45000,50 or 45000.50; in 45.000,50 only 45.000 counts. A warning on standard "
-        "error says how a text that is not wholly a number was read.");
+        "write 45000,50 or 45000.50; in 45.000,50 only 45.000 counts, and 40.000 is 40. A "
+        "warning on standard error says how a text that is not wholly a number, or reads other "
+        "than it may look, was read.");
     text += Paragraph(
         "--json and --jsonl write the inputs by name under \"inputs\" (year, wage, allowances, "
         "severance, service_years, birth_day, birth_month, birth_year, today, tax_class, "
-        "church_rate, social_insurance, method), then age, age_date, tax_free_part, "
+        "church_rate, social_insurance, method, children, childless, children_under_25, health, "
+        "private_premium, additional_rate, east_pension_ceiling, agreed_before_2006; null where "
+        "the default rule decides), then age, age_date, tax_free_part, "
         "taxable_severance, wage_tax, solidarity_surcharge, church_tax, net_severance and "
         "\"formatted\" (the four results as the dialog shows them). With --explain, \"runs\" "
         "holds the engine runs: RE4, ALTE, LSTLZZ, SOLZLZZ and BK in cents, ZRE4, ZTABFB, VSP "
         "and ZVE (in 2002 also ZRE4Step) in whole euro, and wage_tax, surcharge and "
         "church_tax in euro.");
+    text += Paragraph(
+        "A --jsonl line takes the keys of the options and those of \"inputs\": numbers as "
+        "values (amounts rounded to cents, years of service to whole years), church_rate as "
+        "0, 8 or 9, social_insurance and childless as true or false, the switches as true or "
+        "false, and birth_day, birth_month and birth_year in place of birth. An \"inputs\" "
+        "object sent back as a line gives the same calculation.");
     text += Paragraph(
         "Exit status: 0 done; 1 some --jsonl lines were refused (each gets the line "
         "{\"line\": N, \"error\": \"...\"} in its place); 2 a wrong command line, reading "

@@ -16,17 +16,9 @@ namespace {
 
 constexpr const char* kProgram = "lohmira-calc";
 
-// The text of a JSON value that stands for an option: strings as they are,
-// numbers as written in the shortest form that reads back the same.
-std::optional<std::string> OptionText(const JsonValue& value) {
-    if (value.kind == JsonKind::String) return std::string(value.text);
-    if (value.kind == JsonKind::Number) return JsonNumber(value.number);
-    return std::nullopt;
-}
-
 }  // namespace
 
-CalcLineAnswerer::CalcLineAnswerer(const CalcOptionTexts& defaults, const IClock& clock, char decimalSeparator,
+CalcLineAnswerer::CalcLineAnswerer(const CalcGivenValues& defaults, const IClock& clock, char decimalSeparator,
                                    std::ostream& warnings, bool explain)
     : m_defaults(defaults),
       m_clock(clock),
@@ -46,17 +38,9 @@ bool CalcLineAnswerer::Answer(std::string_view line, std::uint64_t lineNumber, s
 }
 
 bool CalcLineAnswerer::Compute(std::uint64_t lineNumber, std::string& out, std::string& error) {
-    CalcOptionTexts texts = m_defaults;
-    for (const JsonField& field : m_reader->Fields()) {
-        std::optional<std::string> text = OptionText(field.value);
-        if (!text) {
-            error = QuotedInput(field.key) + " must be a string or a number, not " +
-                    std::string(DescribeKind(field.value.kind));
-            return false;
-        }
-        texts[std::string(field.key)] = std::move(*text);
-    }
-    CalcReading reading = ReadCalcOptions(texts, OptionSpelling::JsonKey);
+    CalcGivenValues values = m_defaults;
+    if (!MergeLineFields(m_reader->Fields(), values, error)) return false;
+    CalcReading reading = ReadCalcOptions(values, OptionSpelling::JsonKey);
     if (!reading.request) {
         error = std::move(reading.error);
         return false;
@@ -67,7 +51,7 @@ bool CalcLineAnswerer::Compute(std::uint64_t lineNumber, std::string& out, std::
                    << DescribeNote(note, OptionSpelling::JsonKey) << '\n';
     }
     if (!read.input) {
-        error = IncompleteBirthDate(reading.request->entries.birthDate, OptionSpelling::JsonKey);
+        error = IncompleteBirthDate(reading.request->entries.birthDate.value_or(""), OptionSpelling::JsonKey);
         return false;
     }
     out += OutcomeJson(CalcOutcome{*read.input, CalcSeverance(*read.input)}, m_decimalSeparator, m_explain);
@@ -77,14 +61,14 @@ bool CalcLineAnswerer::Compute(std::uint64_t lineNumber, std::string& out, std::
 
 std::string CalcOutputLine(std::string_view line, const IClock& clock, char decimalSeparator,
                            std::uint64_t lineNumber) {
-    const CalcOptionTexts noDefaults;
+    const CalcGivenValues noDefaults;
     std::ostringstream ignoredWarnings;
     std::string out;
     CalcLineAnswerer(noDefaults, clock, decimalSeparator, ignoredWarnings).Answer(line, lineNumber, out);
     return out;
 }
 
-int RunCalcLines(InputBytes& in, OutputBytes& out, std::ostream& err, const CalcOptionTexts& defaults,
+int RunCalcLines(InputBytes& in, OutputBytes& out, std::ostream& err, const CalcGivenValues& defaults,
                  const IClock& clock, char decimalSeparator, bool explain, std::size_t maxLineBytes) {
     CalcLineAnswerer answerer(defaults, clock, decimalSeparator, err, explain);
     return AnswerLines(in, out, err, kProgram,

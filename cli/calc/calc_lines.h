@@ -12,7 +12,8 @@
 #include "line_loop.h"
 
 // lohmira-calc --jsonl: one request per line, keys as the options without
-// dashes, the command line's options standing for keys a line leaves out.
+// dashes or as the output's "inputs" writes them, the command line's options
+// standing for keys a line leaves out.
 
 class JsonLineReader;
 
@@ -22,7 +23,7 @@ public:
     // Warnings about texts that were read other than they look go to `warnings`,
     // as "lohmira-calc: warning: line N: ...".
     // With `explain` each result object also holds the engine runs.
-    CalcLineAnswerer(const CalcOptionTexts& defaults, const IClock& clock, char decimalSeparator,
+    CalcLineAnswerer(const CalcGivenValues& defaults, const IClock& clock, char decimalSeparator,
                      std::ostream& warnings, bool explain = false);
     ~CalcLineAnswerer();
 
@@ -35,7 +36,7 @@ public:
 private:
     bool Compute(std::uint64_t lineNumber, std::string& out, std::string& error);
 
-    const CalcOptionTexts& m_defaults;
+    const CalcGivenValues& m_defaults;
     const IClock& m_clock;
     char m_decimalSeparator;
     std::ostream& m_warnings;
@@ -51,6 +52,6 @@ std::string CalcOutputLine(std::string_view line, const IClock& clock, char deci
 // Reads `in` to its end and answers each non-blank line; a line longer than
 // `maxLineBytes` gets an error line. Returns 0, 1 when a line was refused, or 2
 // when reading or writing failed or memory ran out for a line.
-int RunCalcLines(InputBytes& in, OutputBytes& out, std::ostream& err, const CalcOptionTexts& defaults,
+int RunCalcLines(InputBytes& in, OutputBytes& out, std::ostream& err, const CalcGivenValues& defaults,
                  const IClock& clock, char decimalSeparator, bool explain = false,
                  std::size_t maxLineBytes = kDefaultMaxLineBytes);

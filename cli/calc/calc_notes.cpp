@@ -88,6 +88,22 @@ std::string DescribeNote(const ReadingNote& note, OptionSpelling spelling) {
                ", not 19" + twoDigits + " or 20" + twoDigits +
                "; write the date with a four-digit year as" + kDateExample + ".";
     }
+    case ReadingNoteKind::BirthBefore1900:
+        return typed + " lies before 1900, so it counts as no age: no age relief and the "
+                       "lowest tax-free part.";
+    case ReadingNoteKind::BirthAfterAgeDate: {
+        const long long day = static_cast<long long>(note.value);
+        char date[64];
+        std::snprintf(date, sizeof date, "%02lld.%02lld.%04lld", day % 100, day / 100 % 100,
+                      day / 10000);
+        return typed + " lies after " + date +
+               ", the day the age is taken on, so it counts as no age: no age relief and the "
+               "lowest tax-free part.";
+    }
+    case ReadingNoteKind::PointBeforeThreeDigits:
+        return typed + " reads as " + value +
+               ": a point is a decimal mark, never a thousands separator; if " +
+               Quoted(note.withoutPoints) + " is meant, write it so.";
     }
     return typed;
 }

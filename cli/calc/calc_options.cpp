@@ -7,47 +7,71 @@ namespace {
 
 using K = CalcOptionKind;
 
-// The defaults are the dialog's choices at its first start.
+// The defaults are the dialog's choices at its first start, and for the inputs
+// the dialog does not ask, what is right for most employees.
 constexpr CalcOption kOptions[] = {
-    {"year", K::Value, "YYYY", "year of calculation: 2002, 2003, 2004, 2005 or 2006", "2006", ""},
+    {"year", K::Value, "YYYY", "the year the severance is paid in", "", "", &kYearList, ""},
     {"wage", K::Value, "EUR",
-     "annual gross wage in euro, as typed in the dialog: 45000,50 or 45000.50", "0", ""},
-    {"severance", K::Value, "EUR", "gross severance in euro", "0", ""},
-    {"service_years", K::Value, "YEARS", "years of service with the employer", "0", ""},
-    {"tax_class", K::Value, "CLASS", "tax class I, II, III, IV, V or VI", "I", ""},
-    {"church", K::Value, "RATE", "church tax: none, 8 or 9 (also keine, 8%, 9%)", "none", ""},
-    {"social_insurance", K::Value, "YES|NO",
-     "liable to social insurance: yes or no (also ja, nein)", "no", ""},
+     "annual gross wage in euro, as typed in the dialog: 45000,50 or 45000.50", "0", "", nullptr, ""},
+    {"severance", K::Value, "EUR", "gross severance in euro", "0", "", nullptr, ""},
+    {"service_years", K::Value, "YEARS", "years of service with the employer", "0", "", nullptr, ""},
+    {"tax_class", K::Value, "CLASS", "tax class", "", "", &kTaxClassList, ""},
+    {"church", K::Value, "RATE", "church tax", "", "", &kChurchList, ""},
+    {"social_insurance", K::Value, "YES|NO", "liable to social insurance", "", "", &kSocialList, ""},
     {"birth", K::Value, "TT.MM.JJJJ",
      "birth date, such as 20.05.1950; needed, except with --jsonl, whose lines may give it", "",
-     ""},
+     "", nullptr, ""},
     {"allowances", K::Value, "EUR", "further allowances and losses in euro, taken off the wage",
-     "0", ""},
-    {"method", K::Value, "fifth|full", "fifth: the one-fifth rule; full: full taxation", "fifth",
-     ""},
+     "0", "", nullptr, ""},
+    {"method", K::Value, "fifth|full", "the method, the one-fifth rule or full taxation", "", "",
+     &kMethodList, ""},
+    {"children", K::Value, "N", "child allowances on the tax card; halves allowed, such as 1.5",
+     "0", "", nullptr, ""},
+    {"childless", K::Value, "YES|NO", "pays the care-insurance surcharge for the childless", "",
+     "yes from the age of 23 without child allowances, but no in tax class II", &kChildlessList, ""},
+    {"children_under_25", K::Value, "N",
+     "children under 25, for the care-insurance reduction (from 2024)", "",
+     "the child allowances rounded up", nullptr, ""},
+    {"health", K::Value, "KIND", "health insurance", "", "", &kHealthList, ""},
+    {"private_premium", K::Value, "EUR",
+     "with private health insurance: the monthly premium for health and care insurance in euro",
+     "0", "", nullptr, ""},
+    {"additional_rate", K::Value, "PERCENT",
+     "the statutory health insurer's additional contribution rate in percent (from 2015)", "",
+     "the year's average rate", nullptr, ""},
+    {"east_pension_ceiling", K::Switch, "",
+     "2010 to 2024: the pension insurance's contribution ceiling of the new Länder", "", "", nullptr, ""},
+    {"agreed_before_2006", K::Switch, "",
+     "the severance was agreed before 2006 (claim arisen, court decision or action pending) and "
+     "is paid before 2008: the tax-free part of 2004 and 2005 still applies",
+     "", "", nullptr, ""},
     {"today", K::Value, "YYYY-MM-DD",
      "the date of calculation; the age is taken on it, but at the latest on 31 December of the "
      "year of calculation",
-     "", "today's local date"},
+     "", "today's local date", nullptr, ""},
+    {"church_rate", K::JsonKey, "", "", "", "", nullptr, "church"},
+    {"birth_day", K::JsonKey, "", "", "", "", nullptr, "birth"},
+    {"birth_month", K::JsonKey, "", "", "", "", nullptr, "birth"},
+    {"birth_year", K::JsonKey, "", "", "", "", nullptr, "birth"},
     {"compare", K::Flag, "", "both methods side by side, and what the one-fifth rule saves or costs",
-     "", ""},
+     "", "", nullptr, ""},
     {"explain", K::Flag, "",
      "the computation step by step, in German; with --json or --jsonl, the engine runs as "
      "\"runs\"",
-     "", ""},
+     "", "", nullptr, ""},
     {"json", K::Flag, "",
      "one JSON object: the inputs as read, age, age date, tax-free part, taxable severance and "
      "the results",
-     "", ""},
+     "", "", nullptr, ""},
     {"jsonl", K::Flag, "",
      "read one JSON object per line from standard input, keys as the options without dashes "
-     "(service_years, tax_class, ...); options given here stand for keys a line leaves out; "
-     "writes one --json object per line",
-     "", ""},
+     "(service_years, tax_class, ...) or as the output's \"inputs\" writes them; options given "
+     "here stand for keys a line leaves out; writes one --json object per line",
+     "", "", nullptr, ""},
     {"max_line_bytes", K::Setting, "BYTES",
      "with --jsonl: the longest input line in bytes; a longer line gets an error line, and the "
      "lines after it are still answered",
-     "67108864", ""},
+     "67108864", "", nullptr, ""},
 };
 
 }  // namespace
@@ -64,5 +88,14 @@ const CalcOption* FindCalcOption(std::string_view name) {
 
 std::string_view DefaultText(std::string_view name) {
     const CalcOption* option = FindCalcOption(name);
-    return option == nullptr ? std::string_view() : option->defaultText;
+    if (option == nullptr) return std::string_view();
+    if (option->list != nullptr) {
+        const ListItem* item = DefaultItem(*option->list);
+        return item == nullptr ? std::string_view() : item->spelling;
+    }
+    return option->defaultText;
+}
+
+std::string_view InputOf(const CalcOption& option) {
+    return option.kind == CalcOptionKind::JsonKey ? option.input : option.name;
 }

@@ -8,6 +8,7 @@
 
 #include "amount_text.h"
 #include "calc_explain.h"
+#include "input_lists.h"
 #include "rounding.h"
 #include "severance_calc.h"
 #include "severance_reading.h"
@@ -25,7 +26,6 @@ const char* const kSavingLabel = "Ersparnis durch die Fünftelregelung in EUR:";
 const char* const kCostLabel = "Mehrbelastung durch die Fünftelregelung in EUR:";
 const char* const kFullIsLowerNote =
     "Hinweis: Hier ergibt die volle Besteuerung den niedrigeren Betrag.";
-const int kChurchRates[] = {0, 8, 9};
 
 std::string Shown(double value, char decimalSeparator) {
     return ShowAmount(value, 2, decimalSeparator, true);
@@ -35,6 +35,17 @@ std::string IsoDate(const CalendarDate& date) {
     std::array<char, 48> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02d", date.year, date.month, date.day);
     return buffer.data();
+}
+
+// A choice as the JSON output writes it; a value outside its list counts as the
+// list's first item, as the calculation counts it.
+std::string ChoiceJson(const InputList& list, int value) {
+    return JsonOfItem(list, ItemAt(list, PositionOfValue(list, value)));
+}
+
+template <typename T, typename Write>
+std::string OrNull(const std::optional<T>& value, Write write) {
+    return value ? write(*value) : std::string("null");
 }
 
 }  // namespace
@@ -84,13 +95,15 @@ std::string CompareLines(const SeveranceResult& fifth, const SeveranceResult& fu
 std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator, bool withRuns) {
     const SeveranceInput& in = outcome.input;
     const SeveranceResult& r = outcome.result;
-    auto field = [](const char* key, const std::string& value) {
+    auto field = [](std::string_view key, const std::string& value) {
         return JsonString(key) + ':' + value;
     };
     auto integer = [](long long value) { return std::to_string(value); };
-    // The inputs by name, as the options take them.
+    auto boolean = [](bool value) { return std::string(value ? "true" : "false"); };
+    // The inputs by name, as the options take them; sent back as a --jsonl line
+    // they give the same calculation.
     std::string json = "{\"inputs\":{";
-    json += field("year", integer(2002 + PositionInList(in.yearIndex, 5))) + ',';
+    json += field(kYearList.jsonKey, integer(r.year)) + ',';
     json += field("wage", JsonNumber(in.wage)) + ',';
     json += field("allowances", JsonNumber(in.allowances)) + ',';
     json += field("severance", JsonNumber(in.severance)) + ',';
@@ -99,10 +112,19 @@ std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator, bool 
     json += field("birth_month", integer(in.birthMonth)) + ',';
     json += field("birth_year", integer(in.birthYear)) + ',';
     json += field("today", JsonString(IsoDate(in.today))) + ',';
-    json += field("tax_class", JsonString(TaxClassName(in.taxClassIndex))) + ',';
-    json += field("church_rate", integer(kChurchRates[PositionInList(in.churchIndex, 3)])) + ',';
-    json += field("social_insurance", PositionInList(in.socialIndex, 2) == 0 ? "true" : "false") + ',';
-    json += field("method", JsonString(in.fullTaxation ? "full" : "fifth"));
+    json += field(kTaxClassList.jsonKey, ChoiceJson(kTaxClassList, in.taxClass)) + ',';
+    json += field(kChurchList.jsonKey, ChoiceJson(kChurchList, in.churchRate)) + ',';
+    json += field(kSocialList.jsonKey, ChoiceJson(kSocialList, in.insured ? 1 : 0)) + ',';
+    json += field(kMethodList.jsonKey, ChoiceJson(kMethodList, in.fullTaxation ? 1 : 0)) + ',';
+    json += field("children", JsonNumber(in.children)) + ',';
+    json += field(kChildlessList.jsonKey,
+                  OrNull(in.childless, [](bool c) { return ChoiceJson(kChildlessList, c ? 1 : 0); })) + ',';
+    json += field("children_under_25", OrNull(in.childrenUnder25, [](int n) { return std::to_string(n); })) + ',';
+    json += field(kHealthList.jsonKey, ChoiceJson(kHealthList, static_cast<int>(in.health))) + ',';
+    json += field("private_premium", JsonNumber(in.privatePremium)) + ',';
+    json += field("additional_rate", OrNull(in.additionalRate, [](double rate) { return JsonNumber(rate); })) + ',';
+    json += field("east_pension_ceiling", boolean(in.eastPensionCeiling)) + ',';
+    json += field("agreed_before_2006", boolean(in.agreedBefore2006));
     json += "},";
     json += field("age", integer(r.age)) + ',';
     json += field("age_date", JsonString(IsoDate(r.ageDate))) + ',';

@@ -1,32 +1,17 @@
 #include "calc_request.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
+#include <limits>
 
-#include "ascii_case.h"
+#include "amount_text.h"
 #include "c_number_reading.h"
 #include "calc_options.h"
+#include "input_lists.h"
 #include "json_string.h"
+#include "white_space.h"
 
 namespace {
-
-// One list of the dialog: the texts a user may give for each position.
-struct ListOption {
-    const char* name;
-    std::vector<std::vector<std::string>> spellings;  // per position; the first is the main one
-    const char* allowed;                              // as the error message lists them
-};
-
-const ListOption kYear{
-    "year", {{"2002"}, {"2003"}, {"2004"}, {"2005"}, {"2006"}}, "2002, 2003, 2004, 2005 or 2006"};
-const ListOption kTaxClass{
-    "tax_class", {{"I"}, {"II"}, {"III"}, {"IV"}, {"V"}, {"VI"}}, "I, II, III, IV, V or VI"};
-const ListOption kChurch{
-    "church", {{"none", "keine"}, {"8", "8%"}, {"9", "9%"}}, "none, 8 or 9 (also keine, 8%, 9%)"};
-const ListOption kSocial{
-    "social_insurance", {{"yes", "ja"}, {"no", "nein"}}, "yes or no (also ja, nein)"};
-const ListOption kMethod{"method", {{"fifth"}, {"full"}}, "fifth or full"};
 
 // Input as messages and warnings quote it: shortened, so a pasted megabyte
 // does not come back whole, with control characters escaped.
@@ -36,66 +21,202 @@ std::string Quoted(const std::string& text) {
 
 const char* const kDateExample = " TT.MM.JJJJ, such as 20.05.1950";
 
-// Position of `text` in the list, or empty.
-std::optional<int> FindInList(const ListOption& list, const std::string& text) {
-    for (std::size_t i = 0; i < list.spellings.size(); ++i) {
-        for (const std::string& spelling : list.spellings[i]) {
-            if (EqualIgnoringCase(spelling, text)) return static_cast<int>(i);
-        }
+// How a message shows a given value: a text quoted, a JSON token as written.
+std::string Shown(const GivenValue& value) {
+    return value.kind == JsonKind::String ? Quoted(value.text) : value.text;
+}
+
+// A text that is wholly a number (a comma counts as a point), blanks around allowed.
+std::optional<double> WholeNumber(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    std::size_t consumed = 0;
+    const double value = ReadLeadingDecimal(text, &consumed);
+    if (consumed == 0) return std::nullopt;
+    if (!std::all_of(text.begin() + static_cast<std::ptrdiff_t>(consumed), text.end(), IsWhiteSpace)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return value;
+}
+
+// "0, 8 or 9": the values of a list, as a JSON number chooses them.
+std::string ListedValues(const InputList& list) {
+    std::string text;
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        if (i > 0) text += i + 1 == list.items.size() ? " or " : ", ";
+        text += std::to_string(list.items[i].value);
+    }
+    return text;
 }
 
 class OptionReader {
 public:
-    OptionReader(const CalcOptionTexts& texts, OptionSpelling spelling, CalcReading& reading)
-        : m_texts(texts), m_spelling(spelling), m_reading(reading) {}
+    OptionReader(const CalcGivenValues& values, OptionSpelling spelling, CalcReading& reading)
+        : m_values(values), m_spelling(spelling), m_reading(reading) {}
 
-    const std::string* Find(const char* name) const {
-        const auto it = m_texts.find(name);
-        return it == m_texts.end() ? nullptr : &it->second;
+    const GivenValue* Find(std::string_view name) const {
+        const auto it = m_values.find(std::string(name));
+        return it == m_values.end() ? nullptr : &it->second;
     }
 
-    std::string Spelled(const char* name) const { return SpellOption(name, m_spelling); }
+    std::string Spelled(std::string_view name) const { return SpellOption(std::string(name), m_spelling); }
 
-    // The position of the option's value in its list; its default's when not given.
-    bool ReadList(const ListOption& list, int& index) {
-        const std::string* given = Find(list.name);
-        const std::string text = given != nullptr ? *given : std::string(DefaultText(list.name));
-        const std::optional<int> found = FindInList(list, text);
-        if (!found) {
-            Fail(Spelled(list.name) + " must be " + list.allowed + ", not " + Quoted(text));
-            return false;
-        }
-        index = *found;
-        return true;
-    }
-
-    // An amount or a number of years: taken as typed, as the dialog takes it.
-    void ReadNumberText(const char* name, std::string& text) {
-        const std::string* given = Find(name);
-        text = given != nullptr ? *given : std::string(DefaultText(name));
-    }
+    bool Failed() const { return !m_reading.error.empty(); }
 
     void Fail(std::string message) {
         if (m_reading.error.empty()) m_reading.error = std::move(message);
     }
 
+    // The chosen item of a list, under its own name or the key the JSON output
+    // writes; its default when not given; empty for a list without a default,
+    // or when the value is null. False after an error.
+    bool ReadList(const InputList& list, const ListItem*& item) {
+        std::string_view key = list.name;
+        const GivenValue* given = Find(list.name);
+        if (given == nullptr && list.jsonKey != list.name) {
+            given = Find(list.jsonKey);
+            key = list.jsonKey;
+        }
+        item = DefaultItem(list);
+        if (given == nullptr) return true;
+        switch (given->kind) {
+        case JsonKind::String:
+            item = ItemSpelled(list, given->text);
+            break;
+        case JsonKind::Number: {
+            const double number = given->number;
+            const bool whole = list.json == ListJson::Number && std::trunc(number) == number &&
+                               std::fabs(number) < 1e9;
+            const int position = whole ? PositionOfValue(list, static_cast<int>(number)) : -1;
+            item = position < 0 ? nullptr : &list.items[static_cast<std::size_t>(position)];
+            if (item == nullptr && list.json == ListJson::Number) {
+                Fail(Spelled(key) + " must be " + ListedValues(list) + ", not " + given->text);
+                return false;
+            }
+            break;
+        }
+        case JsonKind::Boolean: {
+            const int position = list.json == ListJson::Boolean ? PositionOfValue(list, given->truth ? 1 : 0) : -1;
+            item = position < 0 ? nullptr : &list.items[static_cast<std::size_t>(position)];
+            break;
+        }
+        case JsonKind::Null:
+            if (list.defaultIndex < 0) return true;
+            item = nullptr;
+            break;
+        default:
+            item = nullptr;
+            break;
+        }
+        if (item == nullptr) {
+            Fail(Spelled(key) + " must be " + AllowedSpellings(list) + ", not " + Shown(*given));
+            return false;
+        }
+        return true;
+    }
+
+    // An amount or years of service: a text is kept to be read as the dialog
+    // reads it, a number is taken as it is.
+    void ReadNumber(std::string_view name, std::optional<std::string>& text, double& number) {
+        const GivenValue* given = Find(name);
+        if (given == nullptr) return;
+        if (given->kind == JsonKind::String) {
+            text = given->text;
+        } else if (given->kind == JsonKind::Number) {
+            number = given->number;
+        } else {
+            Fail(Spelled(name) + " must be a number, not " + given->text);
+        }
+    }
+
+    // A number of the new inputs, from a text that is wholly a number or a JSON
+    // number; null leaves it empty. Within [minimum, maximum], in steps of `step`
+    // (0: any).
+    std::optional<double> ReadBounded(std::string_view name, double minimum, double maximum,
+                                      double step, const char* what) {
+        const GivenValue* given = Find(name);
+        if (given == nullptr || given->kind == JsonKind::Null) return std::nullopt;
+        std::optional<double> value;
+        if (given->kind == JsonKind::String) value = WholeNumber(given->text);
+        if (given->kind == JsonKind::Number) value = given->number;
+        const bool fits = value && *value >= minimum && *value <= maximum &&
+                          (step == 0.0 || std::fmod(*value, step) == 0.0);
+        if (!fits) {
+            Fail(Spelled(name) + " must be " + what + ", not " + Shown(*given));
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    // A switch: on when given on the command line; true or false in a JSON line.
+    bool ReadSwitch(std::string_view name) {
+        const GivenValue* given = Find(name);
+        if (given == nullptr) return false;
+        if (given->kind != JsonKind::Boolean) {
+            Fail(Spelled(name) + " must be true or false, not " + Shown(*given));
+            return false;
+        }
+        return given->truth;
+    }
+
 private:
-    const CalcOptionTexts& m_texts;
+    const CalcGivenValues& m_values;
     OptionSpelling m_spelling;
     CalcReading& m_reading;
 };
 
-void ReadBirthDate(OptionReader& reader, bool requireBirth, std::string& birthDate) {
-    const std::string* given = reader.Find("birth");
-    birthDate = given != nullptr ? *given : std::string();
-    if (given == nullptr && requireBirth) {
+// The birth date: a text as typed, or in a JSON line its day, month and year as numbers.
+void ReadBirthDate(OptionReader& reader, bool requireBirth, SeveranceEntries& entries) {
+    if (const GivenValue* given = reader.Find("birth")) {
+        if (given->kind != JsonKind::String) {
+            reader.Fail(reader.Spelled("birth") + " must be a date as" + kDateExample + ", not " + given->text);
+            return;
+        }
+        entries.birthDate = given->text;
+        return;
+    }
+    const char* const parts[] = {"birth_day", "birth_month", "birth_year"};
+    int* values[] = {&entries.values.birthDay, &entries.values.birthMonth, &entries.values.birthYear};
+    int found = 0;
+    for (int i = 0; i < 3; ++i) {
+        const GivenValue* given = reader.Find(parts[i]);
+        if (given == nullptr) continue;
+        ++found;
+        const bool whole = given->kind == JsonKind::Number && std::trunc(given->number) == given->number &&
+                           std::fabs(given->number) <= std::numeric_limits<int>::max();
+        if (!whole) {
+            reader.Fail(reader.Spelled(parts[i]) + " must be a whole number, not " + Shown(*given));
+            return;
+        }
+        *values[i] = static_cast<int>(given->number);
+    }
+    if (found == 3) return;
+    if (found > 0) {
+        reader.Fail("birth_day, birth_month and birth_year are needed together");
+    } else if (requireBirth) {
         reader.Fail(reader.Spelled("birth") + " is needed: the birth date as" + kDateExample);
     }
 }
 
+// The list of option names an unknown name is told about.
+std::string KnownOptions(OptionSpelling spelling) {
+    std::string known;
+    for (const CalcOption& o : CalcOptions()) {
+        const bool input = o.kind == CalcOptionKind::Value || o.kind == CalcOptionKind::Switch ||
+                           (o.kind == CalcOptionKind::JsonKey && spelling == OptionSpelling::JsonKey);
+        if (!input) continue;
+        known += (known.empty() ? "" : ", ") + SpellOption(std::string(o.name), spelling);
+    }
+    return known;
+}
+
 }  // namespace
+
+GivenValue GivenText(std::string text) {
+    GivenValue value;
+    value.kind = JsonKind::String;
+    value.text = std::move(text);
+    return value;
+}
 
 std::string SpellOption(const std::string& name, OptionSpelling spelling) {
     if (spelling == OptionSpelling::JsonKey) return name;
@@ -116,51 +237,114 @@ std::optional<CalendarDate> ParseIsoDate(const std::string& text) {
     return date;
 }
 
-CalcReading ReadCalcOptions(const CalcOptionTexts& texts, OptionSpelling spelling,
+bool MergeLineFields(const std::vector<JsonField>& fields, CalcGivenValues& values, std::string& error) {
+    // The inputs this line gives, by the key it gives each in.
+    std::map<std::string_view, std::string_view> givenAs;
+    for (const JsonField& field : fields) {
+        const CalcOption* option = FindCalcOption(field.key);
+        const std::string_view input = option == nullptr ? field.key : InputOf(*option);
+        const auto [seen, first] = givenAs.emplace(input, field.key);
+        if (first) {
+            // The command line's value for this input gives way, whichever key it came in.
+            for (const CalcOption& other : CalcOptions()) {
+                if (InputOf(other) == input) values.erase(std::string(other.name));
+            }
+        } else if (seen->second != field.key && (seen->second == input || field.key == input)) {
+            error = QuotedInput(std::string(seen->second)) + " and " + QuotedInput(std::string(field.key)) +
+                    " give the same input: give one of them";
+            return false;
+        }
+        GivenValue& value = values[std::string(field.key)];
+        value.kind = field.value.kind;
+        value.text = std::string(field.value.text);
+        value.number = field.value.number;
+        value.truth = field.value.truth;
+        if (value.kind == JsonKind::Object || value.kind == JsonKind::Array) {
+            error = QuotedInput(std::string(field.key)) + " must be a string, a number or a boolean, not " +
+                    std::string(DescribeKind(value.kind));
+            return false;
+        }
+    }
+    return true;
+}
+
+CalcReading ReadCalcOptions(const CalcGivenValues& values, OptionSpelling spelling,
                             bool requireBirth) {
     CalcReading reading;
-    OptionReader reader(texts, spelling, reading);
-    for (const auto& [name, text] : texts) {
+    OptionReader reader(values, spelling, reading);
+    for (const auto& [name, value] : values) {
         const CalcOption* option = FindCalcOption(name);
-        if (option == nullptr || option->kind != CalcOptionKind::Value) {
-            std::string known;
-            for (const CalcOption& o : CalcOptions()) {
-                if (o.kind != CalcOptionKind::Value) continue;
-                known += (known.empty() ? "" : ", ") + SpellOption(std::string(o.name), spelling);
-            }
+        const bool input = option != nullptr && (option->kind == CalcOptionKind::Value ||
+                                                 option->kind == CalcOptionKind::Switch ||
+                                                 option->kind == CalcOptionKind::JsonKey);
+        if (!input) {
             reader.Fail("unknown option " + Quoted(SpellOption(name, spelling)) + "; known are " +
-                        known);
+                        KnownOptions(spelling));
             return reading;
         }
     }
 
-    // The dialog's first-start values stand for options not given.
     CalcRequest request;
     SeveranceEntries& e = request.entries;
-    int method = 0;
-    if (!reader.ReadList(kYear, e.yearIndex) || !reader.ReadList(kTaxClass, e.taxClassIndex) ||
-        !reader.ReadList(kChurch, e.churchIndex) || !reader.ReadList(kSocial, e.socialIndex) ||
-        !reader.ReadList(kMethod, method)) {
+    SeveranceInput& v = e.values;
+    const ListItem* year = nullptr;
+    const ListItem* taxClass = nullptr;
+    const ListItem* church = nullptr;
+    const ListItem* social = nullptr;
+    const ListItem* method = nullptr;
+    const ListItem* health = nullptr;
+    const ListItem* childless = nullptr;
+    if (!reader.ReadList(kYearList, year) || !reader.ReadList(kTaxClassList, taxClass) ||
+        !reader.ReadList(kChurchList, church) || !reader.ReadList(kSocialList, social) ||
+        !reader.ReadList(kMethodList, method) || !reader.ReadList(kHealthList, health) ||
+        !reader.ReadList(kChildlessList, childless)) {
         return reading;
     }
-    e.fullTaxation = method == 1;
+    v.year = year->value;
+    v.taxClass = taxClass->value;
+    v.churchRate = church->value;
+    v.insured = social->value != 0;
+    v.fullTaxation = method->value != 0;
+    v.health = static_cast<HealthInsurance>(health->value);
+    if (childless != nullptr) v.childless = childless->value != 0;
 
-    if (const std::string* today = reader.Find("today")) {
-        request.today = ParseIsoDate(*today);
+    if (const GivenValue* today = reader.Find("today")) {
+        if (today->kind == JsonKind::String) request.today = ParseIsoDate(today->text);
         if (!request.today) {
-            reader.Fail(reader.Spelled("today") +
-                        " must be a date YYYY-MM-DD, such as 2006-05-10, not " + Quoted(*today));
+            reader.Fail(reader.Spelled("today") + " must be a date YYYY-MM-DD, such as 2006-05-10, not " +
+                        Shown(*today));
             return reading;
         }
     }
 
-    ReadBirthDate(reader, requireBirth, e.birthDate);
-    if (!reading.error.empty()) return reading;
+    ReadBirthDate(reader, requireBirth, e);
+    if (reader.Failed()) return reading;
 
-    reader.ReadNumberText("wage", e.wage);
-    reader.ReadNumberText("severance", e.severance);
-    reader.ReadNumberText("service_years", e.serviceYears);
-    reader.ReadNumberText("allowances", e.allowances);
+    double serviceYears = 0.0;
+    reader.ReadNumber("wage", e.wage, v.wage);
+    reader.ReadNumber("severance", e.severance, v.severance);
+    reader.ReadNumber("service_years", e.serviceYears, serviceYears);
+    reader.ReadNumber("allowances", e.allowances, v.allowances);
+    // Numbers are rounded as typed amounts and years are.
+    v.wage = RoundAmount(v.wage, 2);
+    v.severance = RoundAmount(v.severance, 2);
+    v.allowances = RoundAmount(v.allowances, 2);
+    v.serviceYears = ClampToInt(RoundAmount(serviceYears, 0));
+
+    v.children = reader.ReadBounded("children", 0, 99, 0.5,
+                                    "a number of child allowances from 0 to 99 in halves, such as 1.5")
+                     .value_or(0.0);
+    if (const auto under25 =
+            reader.ReadBounded("children_under_25", 0, 99, 1, "a whole number from 0 to 99")) {
+        v.childrenUnder25 = static_cast<int>(*under25);
+    }
+    v.privatePremium =
+        reader.ReadBounded("private_premium", 0, 1e6, 0, "an amount in euro from 0 to 1000000").value_or(0.0);
+    v.privatePremium = RoundAmount(v.privatePremium, 2);
+    v.additionalRate = reader.ReadBounded("additional_rate", 0, 100, 0, "a percentage from 0 to 100");
+    v.eastPensionCeiling = reader.ReadSwitch("east_pension_ceiling");
+    v.agreedBefore2006 = reader.ReadSwitch("agreed_before_2006");
+    if (reader.Failed()) return reading;
     reading.request = std::move(request);
     return reading;
 }

@@ -5,14 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "json_line.h"
 #include "severance_calc.h"
 #include "severance_reading.h"
 
-// The inputs of lohmira-calc: one calculation described by named texts, as
+// The inputs of lohmira-calc: one calculation described by named values, as
 // they come from the command line or from a line of JSON.
 
-// Option name without dashes ("year", "wage", "service_years", ...) to its text.
-using CalcOptionTexts = std::map<std::string, std::string>;
+// A value given for an option: a text (the command line, a JSON string), or a
+// JSON number, boolean or null, taken as the value it is.
+struct GivenValue {
+    JsonKind kind = JsonKind::String;
+    std::string text;     // String: the text; otherwise the token as written, for messages
+    double number = 0.0;  // Number
+    bool truth = false;   // Boolean
+};
+
+GivenValue GivenText(std::string text);
+
+// Option name without dashes ("year", "wage", "service_years", ...) to its value.
+using CalcGivenValues = std::map<std::string, GivenValue>;
 
 // How messages name an option: "--service-years" on the command line,
 // "service_years" in a line of JSON.
@@ -20,7 +32,7 @@ enum class OptionSpelling { CommandLine, JsonKey };
 std::string SpellOption(const std::string& name, OptionSpelling spelling);
 
 struct CalcRequest {
-    SeveranceEntries entries;           // the texts and list positions as the dialog holds them
+    SeveranceEntries entries;           // the texts to read, and every value given as such
     std::optional<CalendarDate> today;  // empty: today's local date
 };
 
@@ -30,13 +42,21 @@ struct CalcReading {
 };
 
 // Reads the options; an option not given takes its default, the dialog's
-// first-start value.
-// A value outside its list, a malformed --today or unknown option name is an
-// error; so is a missing birth date, unless `requireBirth` is false. Amount,
-// service-year and birth-date texts are kept as typed: the calculation's own
-// reading says how they read.
-CalcReading ReadCalcOptions(const CalcOptionTexts& texts, OptionSpelling spelling,
+// first-start value or what is right for most employees.
+// A value outside its list or range, a malformed --today or unknown option name
+// is an error; so is a missing birth date, unless `requireBirth` is false.
+// Amount, service-year and birth-date texts are kept as typed: the calculation's
+// own reading says how they read. A JSON number is taken as the value it is
+// (amounts rounded to cents, years of service to whole years, as texts are);
+// a list takes JSON numbers and booleans where the JSON output writes them.
+CalcReading ReadCalcOptions(const CalcGivenValues& values, OptionSpelling spelling,
                             bool requireBirth = true);
+
+// Lays a --jsonl line's fields over the command line's `defaults`: a field
+// replaces every default of the same input (church_rate replaces church,
+// birth_day replaces birth, and the other way round). False, with `error`
+// saying why, for a key given in two ways in one line.
+bool MergeLineFields(const std::vector<JsonField>& fields, CalcGivenValues& values, std::string& error);
 
 // The error for a birth date of fewer than three parts: nothing can be computed.
 std::string IncompleteBirthDate(const std::string& text, OptionSpelling spelling);

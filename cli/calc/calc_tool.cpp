@@ -35,7 +35,7 @@ std::optional<std::string> OptionWithoutValue(const std::vector<std::string>& ar
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--") break;
         for (const CalcOption& option : CalcOptions()) {
-            if (option.kind == CalcOptionKind::Flag) continue;
+            if (option.kind != CalcOptionKind::Value && option.kind != CalcOptionKind::Setting) continue;
             const std::string spelled = SpellOption(std::string(option.name), OptionSpelling::CommandLine);
             // An empty value ("--wage ''", as an unset shell variable gives it) is no value either.
             const bool empty = args[i] == spelled + "=" ||
@@ -63,7 +63,8 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
     for (const CalcOption& option : CalcOptions()) {
         const std::string name(option.name);
         const std::string spelled = SpellOption(name, OptionSpelling::CommandLine);
-        if (option.kind == CalcOptionKind::Flag) {
+        if (option.kind == CalcOptionKind::JsonKey) continue;
+        if (option.kind == CalcOptionKind::Flag || option.kind == CalcOptionKind::Switch) {
             options[name] = app.add_flag(spelled, flags[name]);
             continue;
         }
@@ -93,10 +94,17 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
         return kExitUsage;
     }
 
-    CalcOptionTexts texts;
+    CalcGivenValues texts;
     for (const auto& [name, option] : options) {
-        if (option->count() > 0 && FindCalcOption(name)->kind == CalcOptionKind::Value) {
-            texts[name] = given[name];
+        if (option->count() == 0) continue;
+        const CalcOptionKind kind = FindCalcOption(name)->kind;
+        if (kind == CalcOptionKind::Value) texts[name] = GivenText(given[name]);
+        if (kind == CalcOptionKind::Switch) {
+            GivenValue on;
+            on.kind = JsonKind::Boolean;
+            on.text = "true";
+            on.truth = true;
+            texts[name] = on;
         }
     }
     std::string boundError;
@@ -124,7 +132,7 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
     }
     if (!read.input) {
         err << kProgram << ": "
-            << IncompleteBirthDate(reading.request->entries.birthDate, OptionSpelling::CommandLine)
+            << IncompleteBirthDate(reading.request->entries.birthDate.value_or(""), OptionSpelling::CommandLine)
             << '\n';
         return kExitUsage;
     }

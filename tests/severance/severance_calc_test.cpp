@@ -71,19 +71,19 @@ SeveranceInput BaseInput() {
     in.birthMonth = 1;
     in.birthYear = 1960;
     in.today = CalendarDate{2005, 7, 1};
-    in.yearIndex = 3;
-    in.taxClassIndex = 0;
-    in.churchIndex = 0;
-    in.socialIndex = 0;
+    in.year = 2005;
+    in.taxClass = 1;
+    in.churchRate = 0;
+    in.insured = true;
     in.fullTaxation = false;
     return in;
 }
 
 TEST(CalcSeverance, TwoRunsWithTheSameInputsButTheWage) {
     SeveranceInput in = BaseInput();
-    in.taxClassIndex = 2;
-    in.churchIndex = 2;
-    in.socialIndex = 1;
+    in.taxClass = 3;
+    in.churchRate = 9;
+    in.insured = false;
     RecordingEngine engine(FlatTaxes);
     CalcSeverance(in, engine);
 
@@ -108,9 +108,9 @@ TEST(CalcSeverance, TwoRunsWithTheSameInputsButTheWage) {
 
 struct SelectionCase {
     std::string name;
-    int taxClassIndex;
-    int churchIndex;
-    int socialIndex;
+    int taxClass;
+    int churchRate;
+    bool insured;
     int stkl;
     int r;
     bool krv;
@@ -125,9 +125,9 @@ class CalcSeveranceSelections : public ::testing::TestWithParam<SelectionCase> {
 TEST_P(CalcSeveranceSelections, BecomeEngineInputs) {
     const SelectionCase& c = GetParam();
     SeveranceInput in = BaseInput();
-    in.taxClassIndex = c.taxClassIndex;
-    in.churchIndex = c.churchIndex;
-    in.socialIndex = c.socialIndex;
+    in.taxClass = c.taxClass;
+    in.churchRate = c.churchRate;
+    in.insured = c.insured;
     RecordingEngine engine(FlatTaxes);
     CalcSeverance(in, engine);
 
@@ -141,15 +141,15 @@ TEST_P(CalcSeveranceSelections, BecomeEngineInputs) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, CalcSeveranceSelections,
                          ::testing::Values(
-                             // Social insurance "Ja" (index 0) keeps the full provision lump sum.
-                             SelectionCase{"ClassI_NoChurch_Insured", 0, 0, 0, 1, 0, false},
-                             SelectionCase{"ClassVI_Church9_NotInsured", 5, 2, 1, 6, 1, true},
-                             SelectionCase{"ClassV_Church8_Insured", 4, 1, 0, 5, 1, false},
-                             SelectionCase{"ChurchNoSelection", 0, -1, 0, 1, 0, false}),
+                             // Liable to social insurance keeps the full provision lump sum.
+                             SelectionCase{"ClassI_NoChurch_Insured", 1, 0, true, 1, 0, false},
+                             SelectionCase{"ClassVI_Church9_NotInsured", 6, 9, false, 6, 1, true},
+                             SelectionCase{"ClassV_Church8_Insured", 5, 8, true, 5, 1, false},
+                             SelectionCase{"ChurchRateNotInTheList", 1, 7, true, 1, 0, false}),
                          [](const auto& info) { return info.param.name; });
 
 struct YearCase {
-    int yearIndex;
+    int year;
     int engineYear;
 };
 
@@ -157,7 +157,7 @@ class CalcSeveranceYears : public ::testing::TestWithParam<YearCase> {};
 
 TEST_P(CalcSeveranceYears, EngineRulesOfTheYear) {
     SeveranceInput in = BaseInput();
-    in.yearIndex = GetParam().yearIndex;
+    in.year = GetParam().year;
     RecordingEngine engine(FlatTaxes);
     CalcSeverance(in, engine);
     ASSERT_EQ(engine.runs.size(), 2u);
@@ -165,12 +165,15 @@ TEST_P(CalcSeveranceYears, EngineRulesOfTheYear) {
     EXPECT_EQ(engine.runs[1].year, GetParam().engineYear);
 }
 
-// 2003 kept the rules of 2002.
+// 2003 kept the rules of 2002; the later years take those of 2006 for now; a
+// year outside the list counts as its first, 2002.
 INSTANTIATE_TEST_SUITE_P(Years, CalcSeveranceYears,
-                         ::testing::Values(YearCase{0, 2002}, YearCase{1, 2002}, YearCase{2, 2004},
-                                           YearCase{3, 2005}, YearCase{4, 2006}),
+                         ::testing::Values(YearCase{2002, 2002}, YearCase{2003, 2002},
+                                           YearCase{2004, 2004}, YearCase{2005, 2005},
+                                           YearCase{2006, 2006}, YearCase{2026, 2006},
+                                           YearCase{2001, 2002}, YearCase{2027, 2002}),
                          [](const auto& info) {
-                             return "Index" + std::to_string(info.param.yearIndex) + "_Rules" +
+                             return "Year" + std::to_string(info.param.year) + "_Rules" +
                                     std::to_string(info.param.engineYear);
                          });
 
@@ -178,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Years, CalcSeveranceYears,
 // second run adds to the wage.
 struct AllowanceCase {
     std::string name;
-    int yearIndex;
+    int year;
     int serviceYears;
     CalendarDate birth;  // today is 1 July 2005
     double allowance;
@@ -193,7 +196,7 @@ class CalcSeveranceAllowance : public ::testing::TestWithParam<AllowanceCase> {}
 TEST_P(CalcSeveranceAllowance, TakenOffTheSeverance) {
     const AllowanceCase& c = GetParam();
     SeveranceInput in = BaseInput();
-    in.yearIndex = c.yearIndex;
+    in.year = c.year;
     in.serviceYears = c.serviceYears;
     in.birthDay = c.birth.day;
     in.birthMonth = c.birth.month;
@@ -209,21 +212,21 @@ TEST_P(CalcSeveranceAllowance, TakenOffTheSeverance) {
 
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, CalcSeveranceAllowance,
-    ::testing::Values(AllowanceCase{"Service20_Age55", 3, 20, {1950, 7, 1}, 11000},
-                      AllowanceCase{"Service20_Age54_BirthdayTomorrow", 3, 20, {1950, 7, 2}, 9000},
-                      AllowanceCase{"Service19_Age60", 3, 19, {1945, 1, 1}, 9000},
-                      AllowanceCase{"Service15_Age50", 3, 15, {1955, 6, 30}, 9000},
-                      AllowanceCase{"Service15_Age49", 3, 15, {1955, 8, 1}, 7200},
-                      AllowanceCase{"Service14_Age60", 3, 14, {1945, 1, 1}, 7200},
-                      AllowanceCase{"Service0_Age20", 3, 0, {1985, 1, 1}, 7200},
+    ::testing::Values(AllowanceCase{"Service20_Age55", 2005, 20, {1950, 7, 1}, 11000},
+                      AllowanceCase{"Service20_Age54_BirthdayTomorrow", 2005, 20, {1950, 7, 2}, 9000},
+                      AllowanceCase{"Service19_Age60", 2005, 19, {1945, 1, 1}, 9000},
+                      AllowanceCase{"Service15_Age50", 2005, 15, {1955, 6, 30}, 9000},
+                      AllowanceCase{"Service15_Age49", 2005, 15, {1955, 8, 1}, 7200},
+                      AllowanceCase{"Service14_Age60", 2005, 14, {1945, 1, 1}, 7200},
+                      AllowanceCase{"Service0_Age20", 2005, 0, {1985, 1, 1}, 7200},
                       // For a year past, the age is the one reached by its end.
-                      AllowanceCase{"Year2003_Service20_Age55", 1, 20, {1948, 12, 31}, 11000},
-                      AllowanceCase{"Year2003_Service20_Age54", 1, 20, {1949, 1, 1}, 9000},
-                      AllowanceCase{"Year2002_Service15_Age50", 0, 15, {1952, 12, 31}, 9000},
-                      AllowanceCase{"Year2002_Service15_Age49", 0, 15, {1953, 1, 1}, 7200},
+                      AllowanceCase{"Year2003_Service20_Age55", 2003, 20, {1948, 12, 31}, 12271},
+                      AllowanceCase{"Year2003_Service20_Age54", 2003, 20, {1949, 1, 1}, 10226},
+                      AllowanceCase{"Year2002_Service15_Age50", 2002, 15, {1952, 12, 31}, 10226},
+                      AllowanceCase{"Year2002_Service15_Age49", 2002, 15, {1953, 1, 1}, 8181},
                       // The allowance was abolished for 2006.
-                      AllowanceCase{"Year2006_Service20_Age60", 4, 20, {1945, 1, 1}, 0},
-                      AllowanceCase{"Year2006_Service0_Age20", 4, 0, {1985, 1, 1}, 0}),
+                      AllowanceCase{"Year2006_Service20_Age60", 2006, 20, {1945, 1, 1}, 0},
+                      AllowanceCase{"Year2006_Service0_Age20", 2006, 0, {1985, 1, 1}, 0}),
     [](const auto& info) { return info.param.name; });
 
 // Age relief from 65: the birthday counts once today's month is past the birth
@@ -244,7 +247,7 @@ class CalcSeveranceBirthday : public ::testing::TestWithParam<BirthdayCase> {};
 TEST_P(CalcSeveranceBirthday, AgeReliefFrom65) {
     const BirthdayCase& c = GetParam();
     SeveranceInput in = BaseInput();
-    in.yearIndex = 4;  // 2006: the date of calculation lies in the year of calculation
+    in.year = 2006;  // the date of calculation lies in the year of calculation
     in.birthDay = c.birth.day;
     in.birthMonth = c.birth.month;
     in.birthYear = c.birth.year;
@@ -264,15 +267,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BirthdayCase{"DayBeforeTheBirthday", {1941, 5, 11}, {2006, 5, 10}, false},
                       BirthdayCase{"EarlierMonthLaterDay", {1941, 6, 1}, {2006, 5, 31}, false},
                       BirthdayCase{"Age66", {1940, 12, 31}, {2006, 5, 10}, true},
-                      // Birth-date parts that are not numbers read as 0: born in the year 0.
-                      BirthdayCase{"NoBirthDate", {0, 0, 0}, {2006, 5, 10}, true}),
+                      // Birth-date parts that are not numbers read as 0: born in the year 0,
+                      // which is no living person's birth and counts as no age.
+                      BirthdayCase{"NoBirthDate", {0, 0, 0}, {2006, 5, 10}, false}),
     [](const auto& info) { return info.param.name; });
 
 // The age is taken on the date of calculation, but at the latest on 31 December
 // of the year of calculation: a year past is computed with the age of its end.
 struct AgeDateCase {
     std::string name;
-    int yearIndex;
+    int year;
     CalendarDate today;
     CalendarDate birth;
     CalendarDate ageDate;
@@ -288,7 +292,7 @@ class CalcSeveranceAgeDate : public ::testing::TestWithParam<AgeDateCase> {};
 TEST_P(CalcSeveranceAgeDate, AtTheLatestTheLastDayOfTheYear) {
     const AgeDateCase& c = GetParam();
     SeveranceInput in = BaseInput();
-    in.yearIndex = c.yearIndex;
+    in.year = c.year;
     in.today = c.today;
     in.birthDay = c.birth.day;
     in.birthMonth = c.birth.month;
@@ -307,43 +311,44 @@ TEST_P(CalcSeveranceAgeDate, AtTheLatestTheLastDayOfTheYear) {
 INSTANTIATE_TEST_SUITE_P(
     Bound, CalcSeveranceAgeDate,
     ::testing::Values(
-        AgeDateCase{"InsideTheYear", 3, {2005, 6, 30}, {1952, 6, 1}, {2005, 6, 30}, 53},
-        AgeDateCase{"YearsLater", 3, {2026, 12, 16}, {1952, 6, 1}, {2005, 12, 31}, 53},
-        AgeDateCase{"LastDayOfTheYear", 3, {2005, 12, 31}, {1941, 1, 1}, {2005, 12, 31}, 64},
+        AgeDateCase{"InsideTheYear", 2005, {2005, 6, 30}, {1952, 6, 1}, {2005, 6, 30}, 53},
+        AgeDateCase{"YearsLater", 2005, {2026, 12, 16}, {1952, 6, 1}, {2005, 12, 31}, 53},
+        AgeDateCase{"LastDayOfTheYear", 2005, {2005, 12, 31}, {1941, 1, 1}, {2005, 12, 31}, 64},
         // Without the bound this person would be 65 and get the age relief.
-        AgeDateCase{"FirstDayAfterTheYear", 3, {2006, 1, 1}, {1941, 1, 1}, {2005, 12, 31}, 64},
-        AgeDateCase{"BornOn31December", 3, {2026, 12, 16}, {1940, 12, 31}, {2005, 12, 31}, 65},
-        AgeDateCase{"BornOn1January", 3, {2026, 12, 16}, {1941, 1, 1}, {2005, 12, 31}, 64},
-        AgeDateCase{"BeforeTheYear", 3, {2004, 3, 1}, {1950, 3, 2}, {2004, 3, 1}, 53},
-        AgeDateCase{"Year2003", 1, {2005, 7, 1}, {1938, 12, 31}, {2003, 12, 31}, 65}),
+        AgeDateCase{"FirstDayAfterTheYear", 2005, {2006, 1, 1}, {1941, 1, 1}, {2005, 12, 31}, 64},
+        AgeDateCase{"BornOn31December", 2005, {2026, 12, 16}, {1940, 12, 31}, {2005, 12, 31}, 65},
+        AgeDateCase{"BornOn1January", 2005, {2026, 12, 16}, {1941, 1, 1}, {2005, 12, 31}, 64},
+        AgeDateCase{"BeforeTheYear", 2005, {2004, 3, 1}, {1950, 3, 2}, {2004, 3, 1}, 53},
+        AgeDateCase{"Year2003", 2003, {2005, 7, 1}, {1938, 12, 31}, {2003, 12, 31}, 65}),
     [](const auto& info) { return info.param.name; });
 
-// A list position outside its list counts as the first item, whatever its size.
-struct PositionCase {
+// A year, tax class or church-tax rate outside its list counts as the list's
+// first item: 2002, class I, no church tax.
+struct OutsideCase {
     std::string name;
-    int count;  // items in the list
+    std::vector<int> outside;
     void (*set)(SeveranceInput&, int);
+    int first;
 };
 
-void PrintTo(const PositionCase& c, std::ostream* os) {
+void PrintTo(const OutsideCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class CalcSeverancePositions : public ::testing::TestWithParam<PositionCase> {};
+class CalcSeveranceOutside : public ::testing::TestWithParam<OutsideCase> {};
 
-TEST_P(CalcSeverancePositions, OutsideTheListCountsAsTheFirstItem) {
-    const PositionCase& c = GetParam();
+TEST_P(CalcSeveranceOutside, CountsAsTheFirstItem) {
+    const OutsideCase& c = GetParam();
     SeveranceInput first = BaseInput();
-    c.set(first, 0);
+    c.set(first, c.first);
     RecordingEngine expected(FlatTaxes);
     const SeveranceResult expectedResult = CalcSeverance(first, expected);
     ASSERT_EQ(expected.runs.size(), 2u);
 
-    for (int position : {-1, c.count, c.count + 1, std::numeric_limits<int>::max(),
-                         std::numeric_limits<int>::min()}) {
-        SCOPED_TRACE(position);
+    for (int value : c.outside) {
+        SCOPED_TRACE(value);
         SeveranceInput in = first;
-        c.set(in, position);
+        c.set(in, value);
         RecordingEngine engine(FlatTaxes);
         const SeveranceResult r = CalcSeverance(in, engine);
         ASSERT_EQ(engine.runs.size(), 2u);
@@ -351,27 +356,73 @@ TEST_P(CalcSeverancePositions, OutsideTheListCountsAsTheFirstItem) {
             EXPECT_EQ(engine.runs[i].year, expected.runs[i].year);
             EXPECT_EQ(engine.runs[i].input.STKL, expected.runs[i].input.STKL);
             EXPECT_EQ(engine.runs[i].input.R, expected.runs[i].input.R);
-            EXPECT_EQ(engine.runs[i].input.KRV, expected.runs[i].input.KRV);
-            EXPECT_EQ(engine.runs[i].input.ALTER1, expected.runs[i].input.ALTER1);
             EXPECT_EQ(engine.runs[i].input.RE4, expected.runs[i].input.RE4);
         }
+        EXPECT_EQ(r.year, expectedResult.year);
+        EXPECT_EQ(r.taxFreePart, expectedResult.taxFreePart);
         EXPECT_EQ(r.churchTax, expectedResult.churchTax);
         EXPECT_EQ(r.netSeverance, expectedResult.netSeverance);
     }
 }
 
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
 INSTANTIATE_TEST_SUITE_P(
-    Lists, CalcSeverancePositions,
+    Lists, CalcSeveranceOutside,
     ::testing::Values(
-        PositionCase{"Year", 5, [](SeveranceInput& in, int i) { in.yearIndex = i; }},
-        PositionCase{"TaxClass", 6, [](SeveranceInput& in, int i) { in.taxClassIndex = i; }},
-        PositionCase{"Church", 3, [](SeveranceInput& in, int i) { in.churchIndex = i; }},
-        PositionCase{"SocialInsurance", 2, [](SeveranceInput& in, int i) { in.socialIndex = i; }}),
+        OutsideCase{"Year", {-1, 0, 2001, 2027, kIntMin, kIntMax},
+                    [](SeveranceInput& in, int v) { in.year = v; }, 2002},
+        OutsideCase{"TaxClass", {-1, 0, 7, kIntMin, kIntMax},
+                    [](SeveranceInput& in, int v) { in.taxClass = v; }, 1},
+        OutsideCase{"ChurchRate", {-8, 1, 2, 7, 10, kIntMin, kIntMax},
+                    [](SeveranceInput& in, int v) { in.churchRate = v; }, 0}),
     [](const auto& info) { return info.param.name; });
+
+// The tax-free part by year, age and years of service: 2002 and 2003 with their
+// own amounts, 2004 and 2005 lower, none from 2006 unless the severance was
+// agreed before 2006 and is paid before 2008.
+TEST(CalcSeverance, TaxFreePartByYear) {
+    struct Case {
+        int year;
+        bool agreedBefore2006;
+        double base, from50, from55;
+    };
+    const Case cases[] = {
+        {2002, false, 8181, 10226, 12271}, {2003, false, 8181, 10226, 12271},
+        {2004, false, 7200, 9000, 11000},  {2005, false, 7200, 9000, 11000},
+        {2005, true, 7200, 9000, 11000},   {2006, false, 0, 0, 0},
+        {2006, true, 7200, 9000, 11000},   {2007, true, 7200, 9000, 11000},
+        {2008, true, 0, 0, 0},             {2026, false, 0, 0, 0},
+    };
+    // Today is the last day of each year: 49 and 14 years, 50 and 15, 55 and 20.
+    struct Person {
+        int ageAtTheEnd;
+        int serviceYears;
+    };
+    const Person people[] = {{49, 14}, {50, 15}, {55, 20}};
+    for (const Case& c : cases) {
+        const double expected[] = {c.base, c.from50, c.from55};
+        for (int tier = 0; tier < 3; ++tier) {
+            SCOPED_TRACE(std::to_string(c.year) + (c.agreedBefore2006 ? " agreed before 2006" : "") +
+                         ", tier " + std::to_string(tier));
+            SeveranceInput in = BaseInput();
+            in.year = c.year;
+            in.agreedBefore2006 = c.agreedBefore2006;
+            in.today = CalendarDate{c.year, 12, 31};
+            in.birthYear = c.year - people[tier].ageAtTheEnd;
+            in.serviceYears = people[tier].serviceYears;
+            RecordingEngine engine(FlatTaxes);
+            const SeveranceResult r = CalcSeverance(in, engine);
+            EXPECT_EQ(r.taxFreePart, expected[tier]);
+            EXPECT_EQ(r.taxableSeverance, 20000 - expected[tier]);
+        }
+    }
+}
 
 TEST(CalcSeverance, ResultShowsItsWork) {
     SeveranceInput in = BaseInput();  // severance 20000, 7200 tax-free, the one-fifth rule
-    in.churchIndex = 1;
+    in.churchRate = 8;
     RecordingEngine engine(FlatTaxes);
     const SeveranceResult r = CalcSeverance(in, engine);
     EXPECT_EQ(r.age, 45);
@@ -390,16 +441,38 @@ TEST(CalcSeverance, ResultShowsItsWork) {
     EXPECT_NEAR(r.wageTax, (r.severanceRun.wageTax - r.wageRun.wageTax) * 5, 1e-9);
 }
 
-TEST(CalcSeverance, AnyBirthYearGivesAnAge) {
-    // Far-off birth years must not overflow the age arithmetic.
-    for (int year : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
-        SCOPED_TRACE(year);
-        SeveranceInput in = BaseInput();
-        in.birthYear = year;
+// A birth before 1900, or after the day the age is taken on, is no living
+// person's: it counts as age 0, so no age relief and the lowest tax-free tier,
+// and no birth year overflows the age arithmetic.
+TEST(CalcSeverance, ImpossibleBirthCountsAsNoAge) {
+    struct Case {
+        CalendarDate birth;
+        int year;
+        std::int64_t age;
+    };
+    const Case cases[] = {
+        {{kIntMin, 1, 1}, 2005, 0}, {{kIntMax, 1, 1}, 2005, 0}, {{1899, 12, 31}, 2005, 0},
+        {{1900, 1, 1}, 2005, 105},  {{2005, 7, 2}, 2005, 0},    {{2005, 7, 1}, 2005, 0},
+        // For 2003 the age is taken on 31 December 2003.
+        {{2004, 1, 1}, 2003, 0},    {{1940, 1, 1}, 2003, 63},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.birth.year) + "-" + std::to_string(c.birth.month) + "-" +
+                     std::to_string(c.birth.day) + " in " + std::to_string(c.year));
+        SeveranceInput in = BaseInput();  // today 1 July 2005
+        in.year = c.year;
+        in.birthDay = c.birth.day;
+        in.birthMonth = c.birth.month;
+        in.birthYear = c.birth.year;
+        in.serviceYears = 30;
         RecordingEngine engine(FlatTaxes);
-        CalcSeverance(in, engine);
+        const SeveranceResult r = CalcSeverance(in, engine);
+        EXPECT_EQ(r.age, c.age);
         ASSERT_EQ(engine.runs.size(), 2u);
-        EXPECT_EQ(engine.runs[0].input.ALTER1, year < 0);
+        EXPECT_EQ(engine.runs[0].input.ALTER1, c.age >= 65);
+        if (c.age == 0) {
+            EXPECT_EQ(r.taxFreePart, c.year <= 2003 ? 8181.0 : 7200.0);
+        }
     }
 }
 
@@ -446,7 +519,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalcSeverance, OneFifthRuleTakesFiveTimesTheTaxOnTheFifth) {
     SeveranceInput in = BaseInput();  // severance 20000, allowance 7200: 12800 taxable
-    in.churchIndex = 2;
+    in.churchRate = 9;
     RecordingEngine engine(FlatTaxes);
     const SeveranceResult r = CalcSeverance(in, engine);
     // The fifth, 2560 euro, bears 512 euro wage tax; five times that is 2560.
@@ -458,13 +531,13 @@ TEST(CalcSeverance, OneFifthRuleTakesFiveTimesTheTaxOnTheFifth) {
 
 TEST(CalcSeverance, ChurchTaxIsTheRateOfTheBaseDifference) {
     struct Case {
-        int churchIndex;
+        int churchRate;
         double rate;
     };
-    for (const Case c : {Case{0, 0.0}, Case{1, 0.08}, Case{2, 0.09}, Case{-1, 0.0}}) {
-        SCOPED_TRACE(c.churchIndex);
+    for (const Case c : {Case{0, 0.0}, Case{8, 0.08}, Case{9, 0.09}, Case{-1, 0.0}}) {
+        SCOPED_TRACE(c.churchRate);
         SeveranceInput in = BaseInput();
-        in.churchIndex = c.churchIndex;
+        in.churchRate = c.churchRate;
         in.fullTaxation = true;
         RecordingEngine engine(FlatTaxes);
         const SeveranceResult r = CalcSeverance(in, engine);
@@ -477,7 +550,7 @@ TEST(CalcSeverance, ChurchTaxIsTheRateOfTheBaseDifference) {
 
 TEST(CalcSeverance, FallingTaxKeepsItsSignOnlyUnderFullTaxation) {
     SeveranceInput in = BaseInput();
-    in.churchIndex = 1;
+    in.churchRate = 8;
     RecordingEngine engine(FallingTaxes);
 
     in.fullTaxation = true;
@@ -501,7 +574,7 @@ TEST(CalcSeverance, SeveranceWithinTheAllowanceIsNotTaxed) {
         SCOPED_TRACE(full);
         SeveranceInput in = BaseInput();
         in.severance = 7200;
-        in.churchIndex = 2;
+        in.churchRate = 9;
         in.fullTaxation = full;
         RecordingEngine engine(FlatTaxes);
         const SeveranceResult r = CalcSeverance(in, engine);

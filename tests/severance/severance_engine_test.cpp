@@ -11,7 +11,7 @@ namespace {
 
 // Tax class I, not liable to social insurance, no church; born 1 January 1960
 // (age 45 on the date of calculation, 1 July 2005); the one-fifth rule.
-SeveranceInput Input(int yearIndex, double wage, double severance) {
+SeveranceInput Input(int year, double wage, double severance) {
     SeveranceInput in;
     in.wage = wage;
     in.severance = severance;
@@ -20,12 +20,18 @@ SeveranceInput Input(int yearIndex, double wage, double severance) {
     in.birthMonth = 1;
     in.birthYear = 1960;
     in.today = CalendarDate{2005, 7, 1};
-    in.yearIndex = yearIndex;
-    in.taxClassIndex = 0;
-    in.churchIndex = 0;
-    in.socialIndex = 1;
+    in.year = year;
+    in.taxClass = 1;
+    in.churchRate = 0;
+    in.insured = false;
     in.fullTaxation = false;
     return in;
+}
+
+// The lowest tier of the tax-free part, which this person gets.
+double BaseAllowance(int year) {
+    if (year <= 2003) return 8181.0;
+    return year <= 2005 ? 7200.0 : 0.0;
 }
 
 void ExpectSameTaxes(const SeveranceResult& a, const SeveranceResult& b) {
@@ -47,9 +53,9 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
     return info.param.name;
 }
 
-SeveranceInput With(SeveranceInput in, int taxClassIndex, int churchIndex, bool full) {
-    in.taxClassIndex = taxClassIndex;
-    in.churchIndex = churchIndex;
+SeveranceInput With(SeveranceInput in, int taxClass, int churchRate, bool full) {
+    in.taxClass = taxClass;
+    in.churchRate = churchRate;
     in.fullTaxation = full;
     return in;
 }
@@ -61,9 +67,9 @@ class Year2003 : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Year2003, SameAs2002) {
     SeveranceInput in2002 = GetParam().input;
-    in2002.yearIndex = 0;
+    in2002.year = 2002;
     SeveranceInput in2003 = GetParam().input;
-    in2003.yearIndex = 1;
+    in2003.year = 2003;
     const SeveranceResult r2002 = CalcSeverance(in2002);
     const SeveranceResult r2003 = CalcSeverance(in2003);
     EXPECT_GT(r2002.wageTax, 0.0);
@@ -73,9 +79,9 @@ TEST_P(Year2003, SameAs2002) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Year2003,
-    ::testing::Values(Case{"ClassI_Fifth", Input(0, 30000, 50000)},
-                      Case{"ClassIII_Full_Church9", With(Input(0, 45000, 80000), 2, 2, true)},
-                      Case{"ClassV_Fifth_Church8", With(Input(0, 18000, 25000), 4, 1, false)}),
+    ::testing::Values(Case{"ClassI_Fifth", Input(2002, 30000, 50000)},
+                      Case{"ClassIII_Full_Church9", With(Input(2002, 45000, 80000), 3, 9, true)},
+                      Case{"ClassV_Fifth_Church8", With(Input(2002, 18000, 25000), 5, 8, false)}),
     CaseName);
 
 // ---------------------------------------------------------------------------
@@ -84,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct AllowanceCase {
     std::string name;
-    int yearIndex;
+    int year;
     int serviceYears;
     int birthYear;  // born 1 January; the age is the one at the end of the year
     double allowance;
@@ -100,11 +106,11 @@ TEST_P(AllowanceShift, SameTaxesOnTheSameTaxableSeverance) {
     const AllowanceCase& c = GetParam();
     for (bool full : {false, true}) {
         SCOPED_TRACE(full ? "full taxation" : "one-fifth rule");
-        // No allowance is smaller than 7200 outside 2006: 0 years of service at age 40.
-        SeveranceInput small = With(Input(c.yearIndex, 30000, 20000), 0, 2, full);
+        // The lowest tier: 0 years of service at age 40.
+        SeveranceInput small = With(Input(c.year, 30000, 20000), 1, 9, full);
         small.serviceYears = 0;
         small.birthYear = 1965;
-        const double smallAllowance = c.yearIndex == 4 ? 0.0 : 7200.0;
+        const double smallAllowance = BaseAllowance(c.year);
 
         SeveranceInput large = small;
         large.serviceYears = c.serviceYears;
@@ -121,24 +127,25 @@ TEST_P(AllowanceShift, SameTaxesOnTheSameTaxableSeverance) {
 
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, AllowanceShift,
-    ::testing::Values(AllowanceCase{"Y2002_Service20_Age55", 0, 20, 1947, 11000},
-                      AllowanceCase{"Y2004_Service20_Age54", 2, 20, 1950, 9000},
-                      AllowanceCase{"Y2005_Service15_Age50", 3, 15, 1955, 9000},
-                      AllowanceCase{"Y2005_Service14_Age60", 3, 14, 1945, 7200},
+    ::testing::Values(AllowanceCase{"Y2002_Service20_Age55", 2002, 20, 1947, 12271},
+                      AllowanceCase{"Y2003_Service15_Age50", 2003, 15, 1953, 10226},
+                      AllowanceCase{"Y2004_Service20_Age54", 2004, 20, 1950, 9000},
+                      AllowanceCase{"Y2005_Service15_Age50", 2005, 15, 1955, 9000},
+                      AllowanceCase{"Y2005_Service14_Age60", 2005, 14, 1945, 7200},
                       // 2006 has no allowance: age and years of service change nothing.
-                      AllowanceCase{"Y2006_Service30_Age60", 4, 30, 1945, 0}),
+                      AllowanceCase{"Y2006_Service30_Age60", 2006, 30, 1945, 0}),
     [](const auto& info) { return info.param.name; });
 
 // A 2005 case computed years later gives what it gave in 2005: born 1 June
 // 1952, the employee was 53 in 2005 (9000 euro tax-free, no age relief), not
 // the 74 of the years since.
 TEST(CalcSeveranceEngine, PastYearComputedWithTheAgeOfThatYear) {
-    SeveranceInput in = Input(3, 40000, 30000);
+    SeveranceInput in = Input(2005, 40000, 30000);
     in.birthDay = 1;
     in.birthMonth = 6;
     in.birthYear = 1952;
     in.serviceYears = 20;
-    in.socialIndex = 0;
+    in.insured = true;
     in.today = CalendarDate{2005, 6, 30};
     const SeveranceResult inTheYear = CalcSeverance(in);
     in.today = CalendarDate{2026, 12, 16};
@@ -151,9 +158,9 @@ TEST(CalcSeveranceEngine, PastYearComputedWithTheAgeOfThatYear) {
 }
 
 TEST(CalcSeveranceEngine, SeveranceWithinTheAllowanceIsNotTaxed) {
-    for (int yearIndex : {0, 1, 2, 3}) {
-        SCOPED_TRACE(yearIndex);
-        SeveranceInput in = With(Input(yearIndex, 40000, 7200), 0, 2, true);
+    for (int year : {2002, 2003, 2004, 2005}) {
+        SCOPED_TRACE(year);
+        SeveranceInput in = With(Input(year, 40000, 7200), 1, 9, true);
         const SeveranceResult r = CalcSeverance(in);
         EXPECT_EQ(r.wageTax, 0.0);
         EXPECT_EQ(r.solidaritySurcharge, 0.0);
@@ -185,7 +192,7 @@ TEST_P(OneFifthRule, FiveTimesTheTaxOnAFifth) {
     SeveranceInput in = GetParam().input;
     in.fullTaxation = false;
     const SeveranceResult fifth = CalcSeverance(in);
-    const double allowance = in.yearIndex == 4 ? 0.0 : 7200.0;
+    const double allowance = BaseAllowance(in.year);
     in.fullTaxation = true;
     in.severance = (in.severance - allowance) / 5 + allowance;
     const SeveranceResult fullOnAFifth = CalcSeverance(in);
@@ -196,20 +203,20 @@ TEST_P(OneFifthRule, FiveTimesTheTaxOnAFifth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OneFifthRule,
-    ::testing::Values(Case{"Y2002_ClassI", With(Input(0, 30000, 57200), 0, 2, false)},
-                      Case{"Y2004_ClassIII", With(Input(2, 45000, 107200), 2, 1, false)},
-                      Case{"Y2005_ClassI_NoWage", With(Input(3, 0, 107200), 0, 2, false)},
-                      Case{"Y2006_ClassIV", With(Input(4, 25000, 50000), 3, 2, false)}),
+    ::testing::Values(Case{"Y2002_ClassI", With(Input(2002, 30000, 57200), 1, 9, false)},
+                      Case{"Y2004_ClassIII", With(Input(2004, 45000, 107200), 3, 8, false)},
+                      Case{"Y2005_ClassI_NoWage", With(Input(2005, 0, 107200), 1, 9, false)},
+                      Case{"Y2006_ClassIV", With(Input(2006, 25000, 50000), 4, 9, false)}),
     CaseName);
 
-// Without a wage, a fifth of 30000 euro stays below the basic allowance of every
-// year (7235 euro in 2002, 7664 euro from 2004): no tax at all under the
-// one-fifth rule, while the whole 30000 euro are taxed in full.
+// Without a wage, a fifth of 30000 euro taxable stays below the basic allowance
+// of every year (7235 euro in 2002, 7664 euro from 2004): no tax at all under
+// the one-fifth rule, while the whole 30000 euro are taxed in full.
 TEST(CalcSeveranceEngine, FifthBelowTheBasicAllowanceIsTaxFree) {
-    for (int yearIndex : {0, 1, 2, 3, 4}) {
-        SCOPED_TRACE(yearIndex);
-        const double severance = yearIndex == 4 ? 30000 : 37200;
-        SeveranceInput in = With(Input(yearIndex, 0, severance), 0, 2, false);
+    for (int year : {2002, 2003, 2004, 2005, 2006}) {
+        SCOPED_TRACE(year);
+        const double severance = 30000 + BaseAllowance(year);
+        SeveranceInput in = With(Input(year, 0, severance), 1, 9, false);
         const SeveranceResult fifth = CalcSeverance(in);
         EXPECT_EQ(fifth.wageTax, 0.0);
         EXPECT_EQ(fifth.solidaritySurcharge, 0.0);
@@ -227,7 +234,7 @@ TEST(CalcSeveranceEngine, FifthBelowTheBasicAllowanceIsTaxFree) {
 // full taxation that shows as a negative tax on the severance, while the
 // one-fifth rule takes the difference without its sign.
 TEST(CalcSeveranceEngine, FullTaxationKeepsTheSignInClassV) {
-    SeveranceInput in = With(Input(4, 19500, 1), 4, 0, true);
+    SeveranceInput in = With(Input(2006, 19500, 1), 5, 0, true);
     const SeveranceResult full = CalcSeverance(in);
     EXPECT_LT(full.wageTax, 0.0);
     EXPECT_EQ(full.netSeverance, 1 - full.wageTax - full.solidaritySurcharge);
@@ -244,7 +251,7 @@ TEST(CalcSeveranceEngine, FullTaxationKeepsTheSignInClassV) {
 
 struct ChurchCase {
     std::string name;
-    int churchIndex;
+    int churchRate;
     double rate;
 };
 
@@ -257,9 +264,9 @@ class ChurchTax : public ::testing::TestWithParam<ChurchCase> {};
 TEST_P(ChurchTax, RateOfTheWageTax) {
     for (bool full : {false, true}) {
         SCOPED_TRACE(full ? "full taxation" : "one-fifth rule");
-        const SeveranceResult none = CalcSeverance(With(Input(3, 35000, 60000), 0, 0, full));
+        const SeveranceResult none = CalcSeverance(With(Input(2005, 35000, 60000), 1, 0, full));
         const SeveranceResult r =
-            CalcSeverance(With(Input(3, 35000, 60000), 0, GetParam().churchIndex, full));
+            CalcSeverance(With(Input(2005, 35000, 60000), 1, GetParam().churchRate, full));
         EXPECT_EQ(none.churchTax, 0.0);
         EXPECT_EQ(r.wageTax, none.wageTax);
         EXPECT_EQ(r.solidaritySurcharge, none.solidaritySurcharge);
@@ -269,8 +276,8 @@ TEST_P(ChurchTax, RateOfTheWageTax) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, ChurchTax,
-                         ::testing::Values(ChurchCase{"Percent8", 1, 0.08},
-                                           ChurchCase{"Percent9", 2, 0.09}),
+                         ::testing::Values(ChurchCase{"Percent8", 8, 0.08},
+                                           ChurchCase{"Percent9", 9, 0.09}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -107,11 +107,11 @@ TEST(ReadSeveranceInput, ReadsEveryEntry) {
     entries.severance = "20000.125";  // rounds to cents, the half away from zero
     entries.serviceYears = "14.5";
     entries.birthDate = "20.05.1950";
-    entries.yearIndex = 1;
-    entries.taxClassIndex = 2;
-    entries.churchIndex = 1;
-    entries.socialIndex = 0;
-    entries.fullTaxation = true;
+    entries.values.year = 2003;
+    entries.values.taxClass = 3;
+    entries.values.churchRate = 8;
+    entries.values.insured = true;
+    entries.values.fullTaxation = true;
 
     const SeveranceReading reading =
         ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1}));
@@ -127,27 +127,33 @@ TEST(ReadSeveranceInput, ReadsEveryEntry) {
     EXPECT_EQ(in->today.year, 2005);
     EXPECT_EQ(in->today.month, 7);
     EXPECT_EQ(in->today.day, 1);
-    EXPECT_EQ(in->yearIndex, 1);
-    EXPECT_EQ(in->taxClassIndex, 2);
-    EXPECT_EQ(in->churchIndex, 1);
-    EXPECT_EQ(in->socialIndex, 0);
+    EXPECT_EQ(in->year, 2003);
+    EXPECT_EQ(in->taxClass, 3);
+    EXPECT_EQ(in->churchRate, 8);
+    EXPECT_TRUE(in->insured);
     EXPECT_TRUE(in->fullTaxation);
 }
 
-TEST(ReadSeveranceInput, NoSelectionCountsAsTheFirstItem) {
+// lohmira-calc gives some entries as values (numbers of a JSON line): those are
+// taken as they stand, and only the birth date's possibility is noted.
+TEST(ReadSeveranceInput, EntryWithoutTextKeepsItsValue) {
     SeveranceEntries entries;
-    entries.birthDate = "1.1.1960";
-    entries.yearIndex = -1;
-    entries.taxClassIndex = -1;
-    entries.churchIndex = -1;
-    entries.socialIndex = -1;
-    const std::optional<SeveranceInput> in =
-        ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1})).input;
-    ASSERT_TRUE(in.has_value());
-    EXPECT_EQ(in->yearIndex, 0);
-    EXPECT_EQ(in->taxClassIndex, 0);
-    EXPECT_EQ(in->churchIndex, 0);
-    EXPECT_EQ(in->socialIndex, 0);  // "Ja": liable to social insurance
+    entries.values.wage = 40000;
+    entries.values.severance = 30000;
+    entries.values.serviceYears = 12;
+    entries.values.birthDay = 2;
+    entries.values.birthMonth = 7;
+    entries.values.birthYear = 2005;
+    const SeveranceReading reading = ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1}));
+    ASSERT_TRUE(reading.input.has_value());
+    EXPECT_EQ(reading.input->wage, 40000.0);
+    EXPECT_EQ(reading.input->severance, 30000.0);
+    EXPECT_EQ(reading.input->serviceYears, 12);
+    EXPECT_EQ(reading.input->birthYear, 2005);
+    ASSERT_EQ(reading.notes.size(), 1u);
+    EXPECT_EQ(reading.notes[0].kind, ReadingNoteKind::BirthAfterAgeDate);
+    EXPECT_EQ(reading.notes[0].text, "2.7.2005");
+    EXPECT_EQ(reading.notes[0].value, 20050701.0);
 }
 
 TEST(ReadSeveranceInput, NothingWithoutACompleteBirthDate) {
@@ -177,8 +183,8 @@ TEST_P(ReadingNotes, SayWhatWasNotReadWholly) {
     const NoteCase& c = GetParam();
     SeveranceEntries entries;
     entries.birthDate = "1.1.1960";
-    std::string* fields[] = {&entries.wage, &entries.allowances, &entries.severance,
-                             &entries.serviceYears, &entries.birthDate};
+    std::optional<std::string>* fields[] = {&entries.wage, &entries.allowances, &entries.severance,
+                                            &entries.serviceYears, &entries.birthDate};
     *fields[static_cast<int>(c.entry)] = c.text;
 
     const SeveranceReading reading =
@@ -214,6 +220,14 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"BlanksAround", E::Wage, " 45000.5 ", {}},
         NoteCase{"EmptyAmount", E::Allowances, "", {}},
         NoteCase{"ThousandsPoint", E::Wage, "45.000,00", {K::ThousandsPoint}},
+        NoteCase{"PointBeforeThreeDigits", E::Wage, " 40.000 ", {K::PointBeforeThreeDigits}},
+        NoteCase{"NegativePointBeforeThreeDigits", E::Allowances, "-1.500",
+                 {K::PointBeforeThreeDigits, K::Negative}},
+        NoteCase{"PointBeforeFourDigits", E::Wage, "40.0000", {}},
+        NoteCase{"PointBeforeTwoDigits", E::Wage, "40.00", {}},
+        NoteCase{"CommaBeforeThreeDigits", E::Wage, "40,000", {}},
+        NoteCase{"YearsWithPointBeforeThreeDigits", E::ServiceYears, "20.000",
+                 {K::PointBeforeThreeDigits}},
         NoteCase{"TrailingWord", E::Severance, "12abc", {K::PartlyANumber}},
         NoteCase{"NoNumber", E::Wage, "viel", {K::NoNumber}},
         NoteCase{"TooLong", E::Wage, std::string(200, '1'), {K::CutToLength}},
@@ -230,11 +244,19 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"YearsBeyondTheLargestAmount", E::ServiceYears, "1e20", {K::YearsHeldAtBound}},
         NoteCase{"YearsAtTheEndOfInt", E::ServiceYears, "2147483647", {}},
         NoteCase{"YearsCutToLength", E::ServiceYears, std::string(200, '9'), {K::CutToLength}},
-        NoteCase{"TwoDigitBirthYear", E::BirthDate, "01.01.60", {K::ShortBirthYear}},
-        NoteCase{"OneDigitBirthYear", E::BirthDate, "1.1. 5 ", {K::ShortBirthYear}},
-        NoteCase{"ThreeDigitBirthYear", E::BirthDate, "1.1.960", {}},
-        NoteCase{"BirthYear0060", E::BirthDate, "1.1.0060", {}},
-        NoteCase{"ShortYearNotANumber", E::BirthDate, "1.1.6x", {K::BirthPartNotANumber}},
+        // A birth before 1900 counts as no age.
+        NoteCase{"TwoDigitBirthYear", E::BirthDate, "01.01.60", {K::ShortBirthYear, K::BirthBefore1900}},
+        NoteCase{"OneDigitBirthYear", E::BirthDate, "1.1. 5 ", {K::ShortBirthYear, K::BirthBefore1900}},
+        NoteCase{"ThreeDigitBirthYear", E::BirthDate, "1.1.960", {K::BirthBefore1900}},
+        NoteCase{"BirthYear0060", E::BirthDate, "1.1.0060", {K::BirthBefore1900}},
+        NoteCase{"BornIn1899", E::BirthDate, "31.12.1899", {K::BirthBefore1900}},
+        NoteCase{"BornIn1900", E::BirthDate, "1.1.1900", {}},
+        NoteCase{"ShortYearNotANumber", E::BirthDate, "1.1.6x",
+                 {K::BirthPartNotANumber, K::BirthBefore1900}},
+        // Today is 1 July 2005: a birth after it counts as no age.
+        NoteCase{"BornToday", E::BirthDate, "1.7.2005", {}},
+        NoteCase{"BornTomorrow", E::BirthDate, "2.7.2005", {K::BirthAfterAgeDate}},
+        NoteCase{"BornInAFarYear", E::BirthDate, "1.1.2147483647", {K::BirthAfterAgeDate}},
         NoteCase{"BirthPartNotANumber", E::BirthDate, "xx.05.1950", {K::BirthPartNotANumber}},
         NoteCase{"TwoPartsNotNumbers", E::BirthDate, "1a.2b.1950",
                  {K::BirthPartNotANumber, K::BirthPartNotANumber}},

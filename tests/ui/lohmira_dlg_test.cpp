@@ -230,6 +230,7 @@ private slots:
             << Entry{0, "61234,56", "120000.5", "14.5", 2, 2, 0, "3.7.1950", "1500"};
         QTest::newRow("2005, class V, 8%, over 55") << Entry{3, "28000", "45000", "25", 4, 1, 0, "28.02.1948", "0"};
         QTest::newRow("2004, class VI, small wage") << Entry{2, "8000", "9000", "3", 5, 0, 1, "15.06.1980", "250,75"};
+        QTest::newRow("2026, class IV, 8%") << Entry{24, "52000", "80000", "12", 3, 1, 0, "10.10.1966", ""};
     }
     void typingRecomputesAsTheCalculatorTool() {
         QFETCH(Entry, entry);
@@ -302,7 +303,9 @@ private slots:
         const std::pair<int, QString> texts[] = {{IDC_BRUTTOLOHN, "0"}, {IDC_ABFINDUNG, "0"}, {IDC_GEBURTSDATUM, ""},
                                                  {IDC_FIRMA_SEIT, ""},   {IDC_VERLUST, ""}};
         for (const auto& [id, text] : texts) QCOMPARE(Edit(*dlg, id)->text(), text);
-        QCOMPARE(Combo(*dlg, IDC_JAHR)->currentText(), QString("2006"));
+        QCOMPARE(Combo(*dlg, IDC_JAHR)->currentText(), QString("2026"));
+        QCOMPARE(Combo(*dlg, IDC_JAHR)->count(), 25);
+        QCOMPARE(Combo(*dlg, IDC_JAHR)->itemText(0), QString("2002"));
         QCOMPARE(Combo(*dlg, IDC_KIRCHENSTEUER)->currentText(), QString("keine"));
         QCOMPARE(Combo(*dlg, IDC_STEUERKLASSE)->currentText(), QString("I"));
         QCOMPARE(Combo(*dlg, IDC_SOZIALPFLICHTIG)->currentText(), QString("Nein"));
@@ -321,7 +324,7 @@ private slots:
         QVERIFY(dlg);
         QCOMPARE(m_clock.calls, 1);
         QCOMPARE(Edit(*dlg, IDC_BRUTTOLOHN)->text(), QString("45.000,50"));
-        QCOMPARE(Combo(*dlg, IDC_JAHR)->currentIndex(), 4);
+        QCOMPARE(Combo(*dlg, IDC_JAHR)->currentText(), QString("2026"));
         QCOMPARE(Combo(*dlg, IDC_KIRCHENSTEUER)->currentIndex(), 2);
         QCOMPARE(Combo(*dlg, IDC_SOZIALPFLICHTIG)->currentIndex(), 0);
         QCOMPARE(Combo(*dlg, IDC_STEUERKLASSE)->currentIndex(), 3);
@@ -408,11 +411,11 @@ private slots:
         QCOMPARE(saved.GetProfileInt("MAIN", "VOLLBESTEUERUNG", -9), 1);
         QCOMPARE(saved.GetProfileString("MAIN", "JAHR", "not kept"), std::string("not kept"));
 
-        // The next start shows the same inputs, and the year 2006 again.
+        // The next start shows the same inputs, and the newest year again.
         auto next = StartDialog();
         for (const auto& [id, text] : texts) QCOMPARE(Edit(*next, id)->text(), text);
         QCOMPARE(Combo(*next, IDC_STEUERKLASSE)->currentIndex(), 5);
-        QCOMPARE(Combo(*next, IDC_JAHR)->currentIndex(), 4);
+        QCOMPARE(Combo(*next, IDC_JAHR)->currentText(), QString("2026"));
     }
 
     void aMissingFirstBannerFileShowsOneMessageAndSavesNothing() {

@@ -55,7 +55,7 @@ SeveranceInput BaseInput() {
     in.birthMonth = 1;
     in.birthYear = 1960;
     in.today = CalendarDate{2005, 7, 1};
-    in.yearIndex = 3;
+    in.year = 2005;
     return in;
 }
 
@@ -84,7 +84,7 @@ TEST(CalcTool, ValuesShownAsTheDialogShowsThem) {
         SeveranceInput in = BaseInput();
         in.wage = 52000;
         in.severance = 150000;
-        in.churchIndex = 2;
+        in.churchRate = 9;
         const SeveranceResult r = CalcSeverance(in);
         ASSERT_GT(r.wageTax, 1000.0);
         const std::vector<std::string> lines = Lines(run.out);
@@ -151,10 +151,10 @@ TEST(CalcTool, JsonHoldsTheInputsAsReadAndTheUnroundedResults) {
     expected.birthMonth = 5;
     expected.birthYear = 1950;
     expected.today = CalendarDate{2004, 2, 29};
-    expected.yearIndex = 1;
-    expected.taxClassIndex = 2;
-    expected.churchIndex = 1;
-    expected.socialIndex = 0;
+    expected.year = 2003;
+    expected.taxClass = 3;
+    expected.churchRate = 8;
+    expected.insured = true;
     expected.fullTaxation = true;
     const SeveranceResult r = CalcSeverance(expected);
     EXPECT_EQ(j.at("wage_tax"), r.wageTax);
@@ -174,11 +174,19 @@ TEST(CalcTool, DefaultsAreTheDialogsFirstStart) {
     EXPECT_EQ(in.at("severance"), 0.0);
     EXPECT_EQ(in.at("allowances"), 0.0);
     EXPECT_EQ(in.at("service_years"), 0);
-    EXPECT_EQ(in.at("year"), 2006);
+    EXPECT_EQ(in.at("year"), 2026);
     EXPECT_EQ(in.at("tax_class"), "I");
     EXPECT_EQ(in.at("church_rate"), 0);
     EXPECT_EQ(in.at("social_insurance"), false);
     EXPECT_EQ(in.at("method"), "fifth");
+    EXPECT_EQ(in.at("children"), 0.0);
+    EXPECT_EQ(in.at("childless"), nullptr);  // by age and tax class
+    EXPECT_EQ(in.at("children_under_25"), nullptr);
+    EXPECT_EQ(in.at("health"), "statutory");
+    EXPECT_EQ(in.at("private_premium"), 0.0);
+    EXPECT_EQ(in.at("additional_rate"), nullptr);  // the year's average
+    EXPECT_EQ(in.at("east_pension_ceiling"), false);
+    EXPECT_EQ(in.at("agreed_before_2006"), false);
     EXPECT_EQ(in.at("today"), "2005-07-01");  // the clock's date
 }
 
@@ -215,7 +223,17 @@ INSTANTIATE_TEST_SUITE_P(
                       AliasCase{"SocialYes", {"--social-insurance", "yes"}, "social_insurance", true},
                       AliasCase{"SocialNein", {"--social-insurance", "Nein"}, "social_insurance", false},
                       AliasCase{"MethodFull", {"--method", "full"}, "method", "full"},
-                      AliasCase{"EqualsForm", {"--method=fifth"}, "method", "fifth"}),
+                      AliasCase{"EqualsForm", {"--method=fifth"}, "method", "fifth"},
+                      AliasCase{"Year2026", {"--year", "2026"}, "year", 2026},
+                      AliasCase{"HalfChildren", {"--children", "1,5"}, "children", 1.5},
+                      AliasCase{"ChildlessJa", {"--childless", "ja"}, "childless", true},
+                      AliasCase{"ChildlessNo", {"--childless", "no"}, "childless", false},
+                      AliasCase{"ChildrenUnder25", {"--children-under-25", "2"}, "children_under_25", 2},
+                      AliasCase{"HealthPrivat", {"--health", "privat"}, "health", "private"},
+                      AliasCase{"PrivatePremium", {"--private-premium", "412.345"}, "private_premium", 412.35},
+                      AliasCase{"AdditionalRate", {"--additional-rate", "2.9"}, "additional_rate", 2.9},
+                      AliasCase{"EastPensionCeiling", {"--east-pension-ceiling"}, "east_pension_ceiling", true},
+                      AliasCase{"AgreedBefore2006", {"--agreed-before-2006"}, "agreed_before_2006", true}),
     [](const auto& info) { return info.param.name; });
 
 struct UsageCase {
@@ -246,8 +264,19 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"EmptyAllowances", {"--birth", "1.1.1960", "--allowances", ""},
                   "--allowances needs a value"},
         UsageCase{"YearOutsideTheList",
-                  {"--birth", "1.1.1960", "--year", "2007"},
-                  "2002, 2003, 2004, 2005 or 2006"},
+                  {"--birth", "1.1.1960", "--year", "2027"},
+                  "2002, 2003, 2004, 2005, 2006, 2007, "},
+        UsageCase{"ChildrenInThirds", {"--birth", "1.1.1960", "--children", "1.3"}, "in halves"},
+        UsageCase{"ChildrenNegative", {"--birth", "1.1.1960", "--children", "-1"}, "from 0 to 99"},
+        UsageCase{"ChildrenInWords", {"--birth", "1.1.1960", "--children", "zwei"}, "--children"},
+        UsageCase{"ChildrenUnder25Half",
+                  {"--birth", "1.1.1960", "--children-under-25", "1.5"},
+                  "a whole number"},
+        UsageCase{"ChildlessMaybe", {"--birth", "1.1.1960", "--childless", "maybe"}, "yes or no"},
+        UsageCase{"HealthUnknown", {"--birth", "1.1.1960", "--health", "both"}, "statutory or private"},
+        UsageCase{"NegativePremium", {"--birth", "1.1.1960", "--private-premium", "-5"}, "--private-premium"},
+        UsageCase{"RateAbove100", {"--birth", "1.1.1960", "--additional-rate", "101"}, "percentage"},
+        UsageCase{"SwitchWithValue", {"--birth", "1.1.1960", "--agreed-before-2006", "yes"}, "yes"},
         UsageCase{"TaxClassVII",
                   {"--birth", "1.1.1960", "--tax-class", "VII"},
                   "I, II, III, IV, V or VI"},
@@ -273,6 +302,7 @@ struct WarningCase {
     std::string name;
     std::vector<std::string> args;
     std::string warning;  // empty: no warning
+    std::size_t count = 1;  // warnings in all
 };
 
 void PrintTo(const WarningCase& c, std::ostream* os) {
@@ -290,7 +320,7 @@ TEST_P(CalcToolWarnings, OnlyForTextsThatAreNotWhollyNumbers) {
     if (GetParam().warning.empty()) {
         EXPECT_EQ(run.err, "");
     } else {
-        EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+        EXPECT_EQ(Lines(run.err).size(), GetParam().count) << run.err;
         EXPECT_NE(run.err.find("warning"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(GetParam().warning), std::string::npos) << run.err;
     }
@@ -315,7 +345,18 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"BirthDayNotANumber", {"--birth", "xx.1.1960"}, "the day \"xx\""},
         WarningCase{"TwoDigitBirthYear",
                     {"--birth", "01.01.60"},
-                    "the year \"60\" counts as the year 0060, not 1960 or 2060"},
+                    "the year \"60\" counts as the year 0060, not 1960 or 2060",
+                    2},
+        WarningCase{"FortyThousand",
+                    {"--wage", "40.000"},
+                    "--wage \"40.000\" reads as 40.00: a point is a decimal mark, never a "
+                    "thousands separator; if \"40000\" is meant, write it so."},
+        WarningCase{"BornBefore1900",
+                    {"--birth", "31.12.1899"},
+                    "--birth \"31.12.1899\" lies before 1900, so it counts as no age"},
+        WarningCase{"BornAfterTheAgeDate",
+                    {"--birth", "1.1.2147483647", "--year", "2005"},
+                    "lies after 01.07.2005, the day the age is taken on, so it counts as no age"},
         WarningCase{"YearsBeyondInt",
                     {"--service-years", "99999999999"},
                     "so it counts as 2147483647."},
@@ -360,10 +401,10 @@ TEST(CalcTool, CompareShowsWhatTheOneFifthRuleSaves) {
     }
 
     SeveranceInput in = BaseInput();
-    in.yearIndex = 2;
+    in.year = 2004;
     in.wage = 30000;
     in.severance = 57200;
-    in.churchIndex = 2;
+    in.churchRate = 9;
     const double netFifth = CalcSeverance(in).netSeverance;
     in.fullTaxation = true;
     const double netFull = CalcSeverance(in).netSeverance;
@@ -393,7 +434,7 @@ TEST(CalcTool, JsonLinesOneObjectPerLineInOrder) {
         "not json\n"
         "[1, 2]\n"
         "{\"birth\": \"1.1.1960\", \"salary\": 1}\n"
-        "{\"birth\": \"1.1.1960\", \"social_insurance\": true}\n"
+        "{\"birth\": \"1.1.1960\", \"social_insurance\": 1}\n"
         "{\"birth\": \"1.1.1960\", \"tax_class\": \"VII\"}\n"
         "{\"birth\": \"1.1.1960\", \"wage\": 45000.5, \"church\": 8, \"today\": \"2006-01-02\"}\n";
     const ToolRun run = RunTool({"--jsonl", "--today", "2005-12-31", "--tax-class", "III"}, input);
@@ -415,7 +456,7 @@ TEST(CalcTool, JsonLinesOneObjectPerLineInOrder) {
                                {4, "not valid JSON"},
                                {5, "must be a JSON object"},
                                {6, "\"salary\""},
-                               {7, "\"social_insurance\" must be a string or a number"},
+                               {7, "social_insurance must be yes or no (also ja, nein), not 1"},
                                {8, "tax_class must be I, II, III, IV, V or VI"}};
     for (std::size_t i = 0; i < std::size(errors); ++i) {
         SCOPED_TRACE(lines[i + 1]);
@@ -440,15 +481,85 @@ TEST(CalcTool, JsonLinesWarnWithTheLineNumber) {
     EXPECT_NE(run.err.find("line 2: wage \"1.000,00\""), std::string::npos) << run.err;
 }
 
+// The "inputs" of every output line, sent back as a request line, give the same
+// line: numbers and booleans are read where the output writes them.
+TEST(CalcTool, JsonLinesInputsReadBackGiveTheSameLine) {
+    const std::string requests =
+        "{\"year\": 2005, \"wage\": \"40000,50\", \"severance\": \"30000.125\", "
+        "\"service_years\": \"20\", \"birth\": \"1.6.1952\", \"social_insurance\": \"ja\"}\n"
+        "{\"year\": \"2003\", \"wage\": 52000, \"severance\": 150000, \"service_years\": 22, "
+        "\"birth\": \"20.05.1945\", \"tax_class\": \"iii\", \"church\": \"9%\", \"method\": \"full\"}\n"
+        "{\"year\": 2006, \"wage\": \"45.000,00\", \"severance\": 60000, \"birth\": \"01.01.60\", "
+        "\"agreed_before_2006\": true, \"allowances\": -1500}\n"
+        "{\"year\": 2026, \"wage\": 60000, \"severance\": 90000, \"birth_day\": 2, "
+        "\"birth_month\": 3, \"birth_year\": 1970, \"children\": 1.5, \"childless\": false, "
+        "\"children_under_25\": 1, \"health\": \"privat\", \"private_premium\": 512.5, "
+        "\"additional_rate\": 2.5, \"east_pension_ceiling\": true, \"church_rate\": 8}\n"
+        "{\"year\": 2004, \"severance\": 1e20, \"service_years\": 1e20, \"birth\": \"1.1.3000\", "
+        "\"social_insurance\": false, \"today\": \"2004-02-29\"}\n";
+    for (bool explain : {false, true}) {
+        SCOPED_TRACE(explain ? "with --explain" : "without --explain");
+        std::vector<std::string> args{"--jsonl", "--tax-class", "V"};
+        if (explain) args.push_back("--explain");
+        const ToolRun first = RunTool(args, requests);
+        ASSERT_EQ(first.status, 0) << first.out << first.err;
+        std::string again;
+        for (const std::string& line : Lines(first.out)) {
+            again += nlohmann::json::parse(line).at("inputs").dump() + "\n";
+        }
+        // Without the command line's options: the inputs hold every value.
+        std::vector<std::string> plain{"--jsonl"};
+        if (explain) plain.push_back("--explain");
+        const ToolRun second = RunTool(plain, again);
+        ASSERT_EQ(second.status, 0) << second.out;
+        EXPECT_EQ(second.out, first.out);
+        EXPECT_EQ(Lines(second.out).size(), 5u);
+    }
+}
+
+// A line's key replaces the command line's value for the same input, whichever
+// key either gives it in; one line must give an input one way.
+TEST(CalcTool, JsonLinesKeysOfTheSameInput) {
+    const std::string input =
+        "{\"birth_day\": 1, \"birth_month\": 1, \"birth_year\": 1970, \"church_rate\": 0}\n"
+        "{\"church\": \"8\", \"church_rate\": 8, \"birth\": \"1.1.1960\"}\n"
+        "{\"birth\": \"1.1.1960\", \"birth_year\": 1960}\n"
+        "{\"birth_day\": 1, \"birth_year\": 1960}\n"
+        "{\"birth_day\": 1.5, \"birth_month\": 1, \"birth_year\": 1960}\n"
+        "{\"birth\": \"1.1.1960\", \"church_rate\": 7}\n"
+        "{\"birth\": \"1.1.1960\", \"agreed_before_2006\": \"yes\"}\n";
+    const ToolRun run = RunTool({"--jsonl", "--birth", "5.5.1955", "--church", "9"}, input);
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 7u) << run.out;
+    const nlohmann::json first = nlohmann::json::parse(lines[0]).at("inputs");
+    EXPECT_EQ(first.at("birth_year"), 1970);
+    EXPECT_EQ(first.at("church_rate"), 0);
+    const char* const errors[] = {
+        "\"church\" and \"church_rate\" give the same input",
+        "\"birth\" and \"birth_year\" give the same input",
+        "birth_day, birth_month and birth_year are needed together",
+        "birth_day must be a whole number, not 1.5",
+        "church_rate must be 0, 8 or 9, not 7",
+        "agreed_before_2006 must be true or false, not \"yes\"",
+    };
+    for (std::size_t i = 0; i < std::size(errors); ++i) {
+        SCOPED_TRACE(lines[i + 1]);
+        EXPECT_NE(nlohmann::json::parse(lines[i + 1]).at("error").get<std::string>().find(errors[i]),
+                  std::string::npos);
+    }
+}
+
 TEST(CalcTool, HelpNamesEveryOptionWithin80Columns) {
     const ToolRun run = RunTool({"--help"});
     EXPECT_EQ(run.status, 0);
     for (const CalcOption& option : CalcOptions()) {
+        if (option.kind == CalcOptionKind::JsonKey) continue;
         const std::string spelled = SpellOption(std::string(option.name), OptionSpelling::CommandLine);
         EXPECT_NE(run.out.find(spelled + " "), std::string::npos) << spelled;
-        if (!option.defaultText.empty()) {
-            EXPECT_NE(run.out.find("(default: " + std::string(option.defaultText) + ")"),
-                      std::string::npos)
+        const std::string_view defaultText = DefaultText(option.name);
+        if (!defaultText.empty()) {
+            EXPECT_NE(run.out.find("(default: " + std::string(defaultText) + ")"), std::string::npos)
                 << spelled;
         }
     }
@@ -500,9 +611,9 @@ TEST(CalcTool, ExplainJsonCarriesTheEngineRuns) {
     in.birthMonth = 6;
     in.birthYear = 1952;
     in.today = CalendarDate{2005, 6, 30};
-    in.yearIndex = 3;
-    in.churchIndex = 2;
-    in.socialIndex = 0;
+    in.year = 2005;
+    in.churchRate = 9;
+    in.insured = true;
     const SeveranceResult r = CalcSeverance(in);
     EXPECT_EQ(j.at("age"), 53);
     EXPECT_EQ(j.at("age_date"), "2005-06-30");

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "amount_text.h"
+#include "dialog_entries.h"
 #include "severance_calc.h"
 #include "severance_reading.h"
 
@@ -30,29 +31,12 @@ void ShowResult(ISeveranceForm& form, int controlId, double value) {
     SetEditDouble(value, 2, field, true);
 }
 
-SeveranceEntries ReadEntries(const ISeveranceForm& form) {
-    SeveranceEntries entries;
-    entries.wage = form.GetEditText(IDC_BRUTTOLOHN);
-    entries.allowances = form.GetEditText(IDC_VERLUST);
-    entries.birthDate = form.GetEditText(IDC_GEBURTSDATUM);
-    entries.socialIndex = form.GetComboSelection(IDC_SOZIALPFLICHTIG);
-    entries.taxClassIndex = form.GetComboSelection(IDC_STEUERKLASSE);
-    entries.churchIndex = form.GetComboSelection(IDC_KIRCHENSTEUER);
-    entries.severance = form.GetEditText(IDC_ABFINDUNG);
-    entries.serviceYears = form.GetEditText(IDC_FIRMA_SEIT);
-    entries.yearIndex = form.GetComboSelection(IDC_JAHR);
-    // Only a checked "Volle Besteuerung" taxes in full; with neither button
-    // checked the one-fifth rule applies.
-    entries.fullTaxation = form.IsChecked(IDC_VOLLBESTEUERUNG);
-    return entries;
-}
-
 }  // namespace
 
 std::vector<ReadingNote> OnInputChanged(ISeveranceForm& form, const IClock& clock) {
     if (g_bRestoringInputs) return {};
 
-    SeveranceReading reading = ReadSeveranceInput(ReadEntries(form), clock);
+    SeveranceReading reading = ReadSeveranceInput(ReadDialogEntries(form), clock);
     if (!reading.input) return std::move(reading.notes);
 
     const SeveranceResult result = CalcSeverance(*reading.input);

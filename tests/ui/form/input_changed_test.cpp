@@ -71,10 +71,10 @@ SeveranceInput FilledInput() {
     in.birthMonth = 5;
     in.birthYear = 1945;
     in.today = CalendarDate{2005, 5, 20};
-    in.yearIndex = 3;
-    in.taxClassIndex = 2;
-    in.churchIndex = 2;
-    in.socialIndex = 0;
+    in.year = 2005;
+    in.taxClass = 3;
+    in.churchRate = 9;
+    in.insured = true;
     in.fullTaxation = true;
     return in;
 }
@@ -155,16 +155,30 @@ INSTANTIATE_TEST_SUITE_P(
                     [](SeveranceInput& in) { in.fullTaxation = false; }},
         ReadingCase{"NoTaxClassSelected_ClassI",
                     [](FakeForm& f) { f.combos.erase(IDC_STEUERKLASSE); },
-                    [](SeveranceInput& in) { in.taxClassIndex = 0; }},
+                    [](SeveranceInput& in) { in.taxClass = 1; }},
         ReadingCase{"NoChurchSelected_None", [](FakeForm& f) { f.combos.erase(IDC_KIRCHENSTEUER); },
-                    [](SeveranceInput& in) { in.churchIndex = 0; }},
+                    [](SeveranceInput& in) { in.churchRate = 0; }},
         ReadingCase{"NoSocialSelected_Insured",
                     [](FakeForm& f) { f.combos.erase(IDC_SOZIALPFLICHTIG); },
-                    [](SeveranceInput& in) { in.socialIndex = 0; }},
+                    [](SeveranceInput& in) { in.insured = true; }},
         ReadingCase{"NotInsured", [](FakeForm& f) { f.combos[IDC_SOZIALPFLICHTIG] = 1; },
-                    [](SeveranceInput& in) { in.socialIndex = 1; }},
+                    [](SeveranceInput& in) { in.insured = false; }},
         ReadingCase{"Year2006", [](FakeForm& f) { f.combos[IDC_JAHR] = 4; },
-                    [](SeveranceInput& in) { in.yearIndex = 4; }},
+                    [](SeveranceInput& in) { in.year = 2006; }},
+        ReadingCase{"Year2026", [](FakeForm& f) { f.combos[IDC_JAHR] = 24; },
+                    [](SeveranceInput& in) { in.year = 2026; }},
+        ReadingCase{"NoYearSelected_2002", [](FakeForm& f) { f.combos.erase(IDC_JAHR); },
+                    [](SeveranceInput& in) { in.year = 2002; }},
+        ReadingCase{"YearBeyondTheList_2002", [](FakeForm& f) { f.combos[IDC_JAHR] = 25; },
+                    [](SeveranceInput& in) { in.year = 2002; }},
+        ReadingCase{"ClassVI_Church8", [](FakeForm& f) {
+                        f.combos[IDC_STEUERKLASSE] = 5;
+                        f.combos[IDC_KIRCHENSTEUER] = 1;
+                    },
+                    [](SeveranceInput& in) {
+                        in.taxClass = 6;
+                        in.churchRate = 8;
+                    }},
         ReadingCase{"ServiceYearsBelowHalf", [](FakeForm& f) { f.edits[IDC_FIRMA_SEIT] = "19,49"; },
                     [](SeveranceInput& in) { in.serviceYears = 19; }},
         ReadingCase{"AllowancesWithComma", [](FakeForm& f) { f.edits[IDC_VERLUST] = "2500,75"; },
