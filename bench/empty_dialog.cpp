@@ -1,18 +1,25 @@
-// The baseline for the program's start-up: an empty dialog of the same size,
-// built the same way, shown, drawn once into a PNG picture, and closed, just as
+// The baselines for the program's start-up: a dialog of the same size, built the
+// same way, shown, drawn once into a PNG picture, and closed, just as
 // `lohmira --screenshot FILE.png` does with the calculator's window.
-#include <cstdio>
+//   empty_dialog [--label] FILE.png
+// With --label the dialog holds one text label, so that the start includes the
+// first use of the fonts (fontconfig, FreeType, HarfBuzz), as every window with
+// text does; without it the dialog is empty.
+#include <cstring>
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPixmap>
 #include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    const bool withLabel = argc > 2 && std::strcmp(argv[1], "--label") == 0;
     const QString picture = argc > 1 ? QString::fromLocal8Bit(argv[argc - 1]) : QStringLiteral("/dev/null");
     QDialog dialog;
     dialog.setFixedSize(495, 614);
+    if (withLabel) (new QLabel(QStringLiteral("Nettoabfindungsbetrag in EUR:"), &dialog))->move(20, 20);
     QTimer::singleShot(0, &dialog, [&] {
         dialog.grab().save(picture, "PNG");
         dialog.reject();

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the calculator's window beside an empty dialog
-# built the same way: each program starts, draws its window once into a PNG picture
-# and ends (lohmira with --screenshot). Prints the medians of RUNS runs and the
-# ratios. Without a display the offscreen platform draws the windows.
+# Start-up time and peak memory of the calculator's window beside two baselines
+# built the same way: an empty dialog, and a dialog with one text label (the first
+# text drawn starts the font system, which every window with text pays for). Each
+# program starts, draws its window once into a PNG picture and ends (lohmira with
+# --screenshot). The three run in turn, round after round, so that a busy moment
+# of the machine falls on all of them alike. Prints the medians of RUNS rounds
+# and the ratios of the window to each baseline. Without a display the offscreen
+# platform draws the windows.
 #   bench/startup.sh [RUNS]     (default 11; run after building with the default preset)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,22 +26,21 @@ measure() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-for program in lohmira empty; do
-  : >"$work/$program"
-  for _ in $(seq "$runs"); do
-    if [ "$program" = lohmira ]; then
-      measure "$bin/lohmira" --screenshot "$work/shot.png" >>"$work/$program"
-    else
-      measure "$bin/empty_dialog" "$work/shot.png" >>"$work/$program"
-    fi
-  done
+programs=(lohmira label empty)
+for program in "${programs[@]}"; do : >"$work/$program"; done
+for _ in $(seq "$runs"); do
+  measure "$bin/lohmira" --screenshot "$work/shot.png" >>"$work/lohmira"
+  measure "$bin/empty_dialog" --label "$work/shot.png" >>"$work/label"
+  measure "$bin/empty_dialog" "$work/shot.png" >>"$work/empty"
 done
 
-for program in lohmira empty; do
+for program in "${programs[@]}"; do
   seconds=$(cut -d' ' -f1 "$work/$program" | median)
   kilobytes=$(cut -d' ' -f2 "$work/$program" | median)
   printf '%-8s start-up %6.3f s   peak memory %7d KiB\n' "$program" "$seconds" "$kilobytes"
   eval "${program}_s=$seconds ${program}_kb=$kilobytes"
 done
-awk -v a="$lohmira_s" -v b="$empty_s" -v c="$lohmira_kb" -v d="$empty_kb" \
-  'BEGIN { printf "ratio    start-up %.2f            peak memory %.2f\n", a / b, c / d }'
+ratio() { awk -v a="$1" -v b="$2" -v c="$3" -v d="$4" -v name="$5" \
+  'BEGIN { printf "%-22s start-up %.2f   peak memory %.2f\n", name, a / b, c / d }'; }
+ratio "$lohmira_s" "$label_s" "$lohmira_kb" "$label_kb" "lohmira / label dialog"
+ratio "$lohmira_s" "$empty_s" "$lohmira_kb" "$empty_kb" "lohmira / empty dialog"
