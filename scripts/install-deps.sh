@@ -9,7 +9,7 @@ set -euo pipefail
 
 window=(g++ cmake ninja-build qt6-base-dev fonts-dejavu-core libjpeg62-turbo-dev)
 tools=("${window[@]}" libcli11-dev libsimdjson-dev python3)
-package=("${tools[@]}" dpkg-dev debhelper man-db lintian desktop-file-utils appstream)
+package=("${tools[@]}" dpkg-dev debhelper man-db lintian desktop-file-utils appstream file)
 all=("${package[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   libgmp-dev
