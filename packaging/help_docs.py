@@ -77,7 +77,6 @@ def parse_help(text):
     parsed = Help()
     section = Section("DESCRIPTION")
     parsed.sections.append(section)
-    after_options = False
     current = None  # the option whose text continues on the next lines
 
     def add(kind, line, new_block):
@@ -95,9 +94,8 @@ def parse_help(text):
             parsed.sections.append(section)
             rest = heading.group(2) or ""
             lines[0] = rest[:1].upper() + rest[1:]
-        elif after_options and current is None:
-            pass
-        elif after_options:
+        elif current is not None:
+            # A paragraph right after the option list, without a heading of its own.
             section = Section("DETAILS")
             parsed.sections.append(section)
         current = None
@@ -115,7 +113,6 @@ def parse_help(text):
                 placeholder = " ".join(n for n in label.split(" ") if n and not n.rstrip(",").startswith("-"))
                 current = Option(names, placeholder, text_)
                 parsed.options.append(current)
-                after_options = True
                 continue
             if current is not None and line.startswith("    "):
                 current.help = (current.help + " " + line.strip()).strip()
