@@ -28,10 +28,15 @@ else
   tar --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$source"
 fi
 
-# debhelper gives the build its own HOME: keep the compiler cache where it is.
+# debhelper gives the build its own HOME: keep the compiler cache and its settings
+# where they are.
 if command -v ccache >/dev/null; then
   CCACHE_DIR="${CCACHE_DIR:-$(ccache -k cache_dir)}"
   export CCACHE_DIR
+  config="${XDG_CONFIG_HOME:-$HOME/.config}/ccache/ccache.conf"
+  if [ -z "${CCACHE_CONFIGPATH:-}" ] && [ -f "$config" ]; then
+    export CCACHE_CONFIGPATH="$config"
+  fi
 fi
 (cd "$source" && dpkg-buildpackage -us -uc -b) >"$out/build.log" 2>&1 || {
   tail -n 40 "$out/build.log"
