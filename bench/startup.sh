@@ -10,9 +10,18 @@
 # the window to each baseline; the processor time is the steadier figure on a
 # busy machine. Without a display the offscreen
 # platform draws the windows.
-#   bench/startup.sh [RUNS]     (default 11; run after building with the default preset)
+# With --instructions each program runs once under valgrind's callgrind instead,
+# which counts the instructions it executes (its own, the libraries' and the
+# dynamic loader's): a figure that does not depend on how busy the machine is.
+#   bench/startup.sh [RUNS]          (default 11; run after building with the default preset)
+#   bench/startup.sh --instructions
 set -euo pipefail
 cd "$(dirname "$0")/.."
+instructions=false
+if [ "${1:-}" = --instructions ]; then
+  instructions=true
+  shift
+fi
 runs="${1:-11}"
 bin=build/bin
 [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
@@ -31,6 +40,22 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 "$bin/lohmira" --screenshot "$work/shot.png" >/dev/null 2>&1
 size="$(file -b "$work/shot.png" | sed -nE 's/.* ([0-9]+) x ([0-9]+),.*/\1x\2/p')"
+
+if $instructions; then
+  # Prints the number of instructions of one run.
+  count() {
+    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$@" 2>&1 >/dev/null |
+      sed -nE 's/.*Collected : ([0-9]+).*/\1/p'
+  }
+  lohmira_ir=$(count "$bin/lohmira" --screenshot "$work/shot.png")
+  label_ir=$(count "$bin/empty_dialog" --label --size "$size" "$work/shot.png")
+  empty_ir=$(count "$bin/empty_dialog" --size "$size" "$work/shot.png")
+  echo "window size $size, instructions of one run"
+  printf '%-8s %12d\n' lohmira "$lohmira_ir" label "$label_ir" empty "$empty_ir"
+  awk -v a="$lohmira_ir" -v b="$label_ir" -v c="$empty_ir" \
+    'BEGIN { printf "lohmira / label dialog %.2f\nlohmira / empty dialog %.2f\n", a / b, a / c }'
+  exit 0
+fi
 
 programs=(lohmira label empty)
 for program in "${programs[@]}"; do : >"$work/$program"; done

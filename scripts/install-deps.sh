@@ -16,7 +16,7 @@ all=("${package[@]}"
   nlohmann-json3-dev
   locales bsdextrautils
   clang libclang-rt-14-dev
-  ccache
+  ccache valgrind
 )
 
 case "${1:-all}" in
