@@ -16,7 +16,7 @@ constexpr std::size_t kMaxPathLength = 260;
 
 }  // namespace
 
-CProgramEnv::CProgramEnv() : m_strProgramDir(GetProgramDir()) {
+CProgramEnv::CProgramEnv() : m_strProgramDir(GetProgramDir()), m_strDataDir(DataDirOf(m_strProgramDir)) {
     m_szDateSep[0] = UserDateSeparator();
     m_szDecimalSep[0] = UserDecimalSeparator();
     m_szTimeSep[0] = UserTimeSeparator();
@@ -34,6 +34,17 @@ std::string ProgramDirOf(std::string_view programPath) {
     const std::size_t slash = programPath.rfind('/');
     if (slash == std::string_view::npos) return {};
     return std::string(programPath.substr(0, slash + 1));
+}
+
+std::string DataDirOf(const std::string& programDir) {
+    if (programDir.empty()) return {};
+    const std::filesystem::path installed =
+        (std::filesystem::path(programDir) / ".." / "share" / "lohmira").lexically_normal();
+    std::error_code error;
+    if (!std::filesystem::is_directory(installed, error)) return programDir;
+    std::string directory = installed.string();
+    AddBackslash(directory);
+    return directory;
 }
 
 void AddBackslash(std::string& path) {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 // Facts about the running program and the user's settings, gathered anew on each
-// construction: whoever needs a file beside the program (the banner list, the
-// banner images, the first picture) makes one, reads the program directory and
+// construction: whoever needs one of the program's data files (the banner list,
+// the banner images, the first picture) makes one, reads the data directory and
 // lets it go.
 class CProgramEnv {
 public:
@@ -16,6 +16,9 @@ public:
     // The directory of the running program file, ending in "/"; empty when it
     // cannot be had.
     std::string m_strProgramDir;
+
+    // The directory of the program's data files, ending in "/": see DataDirOf.
+    std::string m_strDataDir;
 
     // This library opens no display, so the screen's size and colour depth stay 0.
     int m_nScreenWidth = 0;
@@ -37,6 +40,13 @@ std::string GetProgramDir();
 // "/opt/lohmira/lohmira" gives "/opt/lohmira/", "/lohmira" gives "/". Empty when
 // the path has no "/".
 std::string ProgramDirOf(std::string_view programPath);
+
+// Where the program finds its data files, given its own directory: installed, the
+// program lies in <prefix>/bin/ and its data in <prefix>/share/lohmira/; in the
+// build tree (and in a folder unpacked by hand) the data lie beside the program.
+// So "/usr/bin/" gives "/usr/share/lohmira/" when that directory exists, and
+// otherwise the program directory itself; an empty program directory stays empty.
+std::string DataDirOf(const std::string& programDir);
 
 // Makes a non-empty directory path end in exactly one "/"; an empty path stays empty.
 void AddBackslash(std::string& path);

@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Lohmira needs, when some are missing.
+# Installs the Debian packages that Lohmira needs, when some are missing.
+#   scripts/install-deps.sh [window|tools|package|all]     (default: all)
+# window:  building and running the window (scripts/run.sh)
+# tools:   the window and the command-line tools
+# package: building and checking the Debian package (scripts/package.sh)
+# all:     everything: the tools, the tests, the benchmarks, the fuzzing and the package
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build
-  qt6-base-dev qt6-translations-l10n fonts-dejavu-core
-  libjpeg62-turbo-dev
+window=(g++ cmake ninja-build python3 qt6-base-dev qt6-translations-l10n fonts-dejavu-core libjpeg62-turbo-dev)
+tools=("${window[@]}" libcli11-dev libsimdjson-dev python3)
+package=("${tools[@]}" dpkg-dev debhelper man-db lintian desktop-file-utils appstream file)
+all=("${package[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   libgmp-dev
-  nlohmann-json3-dev libcli11-dev
-  libsimdjson-dev
-  locales
+  nlohmann-json3-dev
+  locales bsdextrautils
   clang libclang-rt-14-dev
-  ccache
-  python3
+  ccache valgrind
 )
+
+case "${1:-all}" in
+  window) packages=("${window[@]}") ;;
+  tools) packages=("${tools[@]}") ;;
+  package) packages=("${package[@]}") ;;
+  all) packages=("${all[@]}") ;;
+  *) echo "usage: $0 [window|tools|package|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -26,18 +26,3 @@ target_link_libraries(lohmira_ui PUBLIC lohmira_form lohmira_platform lohmira_im
 
 add_executable(lohmira ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(lohmira PRIVATE lohmira_ui)
-
-# Installed, the program and its data files share one folder, where it finds them;
-# bin/ holds a link to it. The desktop entry and the icon go where desktops look.
-include(GNUInstallDirs)
-set(LOHMIRA_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/lohmira)
-install(TARGETS lohmira RUNTIME DESTINATION ${LOHMIRA_INSTALL_DIR})
-install(CODE "
-  set(bin_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-  file(MAKE_DIRECTORY \"\${bin_dir}\")
-  file(RELATIVE_PATH target \"\${bin_dir}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${LOHMIRA_INSTALL_DIR}/lohmira\")
-  message(STATUS \"Installing: \${bin_dir}/lohmira -> \${target}\")
-  file(CREATE_LINK \"\${target}\" \"\${bin_dir}/lohmira\" SYMBOLIC)
-")
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/resources/lohmira.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/resources/lohmira.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)

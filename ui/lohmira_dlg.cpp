@@ -72,7 +72,7 @@ Widget* Control(const std::unordered_map<int, QWidget*>& controls, int controlId
 
 LohmiraDlgServices ProgramServices() {
     LohmiraDlgServices services;
-    services.programDir = CProgramEnv().m_strProgramDir;
+    services.programDir = CProgramEnv().m_strDataDir;
     services.profilePath = UserProfilePath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString());
     return services;
 }

@@ -1,6 +1,7 @@
 #include "program_env.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,32 @@ TEST(GetProgramDir, IsTheDirectoryHoldingThisTestProgram) {
     EXPECT_EQ(directory.back(), '/');
     EXPECT_TRUE(std::filesystem::is_regular_file(directory + "lohmira_images_tests"));
     EXPECT_EQ(CProgramEnv().m_strProgramDir, directory);
+    EXPECT_EQ(CProgramEnv().m_strDataDir, directory);  // the build tree keeps the data beside the programs
+}
+
+// An installed program finds its data in <prefix>/share/lohmira/; a program whose
+// prefix has no such folder (the build tree) keeps them beside itself.
+TEST(DataDirOf, SharedFolderOfTheInstallationElseBesideTheProgram) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "lohmira-data-dir-test";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "usr/bin");
+    std::filesystem::create_directories(root / "usr/share/lohmira");
+    std::filesystem::create_directories(root / "build/bin");
+    std::filesystem::create_directories(root / "odd/bin");
+    std::filesystem::create_directories(root / "odd/share");
+    std::ofstream(root / "odd/share/lohmira") << "a file, not a folder";
+    const std::string base = root.string();
+
+    const std::pair<std::string, std::string> kDirs[] = {
+        {base + "/usr/bin/", base + "/usr/share/lohmira/"},
+        {base + "/usr/bin//", base + "/usr/share/lohmira/"},
+        {base + "/build/bin/", base + "/build/bin/"},
+        {base + "/odd/bin/", base + "/odd/bin/"},
+        {base + "/missing/bin/", base + "/missing/bin/"},
+        {"", ""},
+    };
+    for (const auto& [programDir, dataDir] : kDirs) EXPECT_EQ(DataDirOf(programDir), dataDir) << programDir;
+    std::filesystem::remove_all(root);
 }
 
 TEST(AddBackslash, ExactlyOneTrailingSlash) {

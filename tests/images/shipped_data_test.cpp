@@ -22,7 +22,7 @@ void ExpectStripPicture(const std::string& path) {
 }
 
 TEST(ShippedData, FirstPicturesAndEveryListedBannerDecodeForTheStrip) {
-    const std::string directory = CProgramEnv().m_strProgramDir;
+    const std::string directory = CProgramEnv().m_strDataDir;
     ExpectStripPicture(directory + "berechnung1.dat");
     ExpectStripPicture(directory + "berechnung13.dat");
 
