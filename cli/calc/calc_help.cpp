@@ -1,6 +1,7 @@
 #include "calc_help.h"
 
 #include "calc_options.h"
+#include "chart_runs.h"
 #include "calc_request.h"
 #include "terminal_text.h"
 
@@ -53,10 +54,30 @@ std::string OptionList() {
             help += " (default: " + std::string(defaultText) + ")";
         } else if (!option.defaultHelp.empty()) {
             help += " (default: " + std::string(option.defaultHelp) + ")";
+        } else if (option.kind == CalcOptionKind::Switch) {
+            help += " (default: off)";
         }
         list += OptionLine(label, help);
     }
     return list;
+}
+
+// "0.9 % 2015, 1.1 % 2016-2017, ...": the average additional rates by year,
+// years of the same rate joined.
+std::string AverageRates() {
+    std::string text;
+    for (int year = kFirstSeveranceYear; year <= kLastSeveranceYear; ++year) {
+        const int rate = AverageAdditionalRateHundredths(year);
+        if (rate == 0) continue;
+        int last = year;
+        while (last < kLastSeveranceYear && AverageAdditionalRateHundredths(last + 1) == rate) ++last;
+        std::string percent = std::to_string(rate / 100) + "." + std::to_string(rate % 100 / 10);
+        if (rate % 10 != 0) percent += std::to_string(rate % 10);
+        text += (text.empty() ? "" : ", ") + percent + " % " + std::to_string(year) +
+                (last > year ? "-" + std::to_string(last) : "");
+        year = last;
+    }
+    return text;
 }
 
 std::string Example() {
@@ -99,6 +120,15 @@ std::string CalcToolHelp() {
         "variant in force in December. The tax-free part applies to 2002 to 2005, and to "
         "2006 and 2007 for a severance agreed before 2006 (--agreed-before-2006).");
     text += "Options:\n" + OptionList() + "\n";
+    text += Paragraph(
+        "From 2007 on the flow chart takes the person as the ministry's test tables do: "
+        "--social-insurance yes is insured in every branch (statutory health insurance with the "
+        "additional rate, the care-insurance surcharge for the childless as --childless says), "
+        "no is not insured at all (such as a civil servant: the lower provision lump sum, a "
+        "private health insurance with the premium of --private-premium, 0 if none is given). "
+        "The year's average additional rate is " + AverageRates() + ". Child allowances lower the "
+        "surcharge and church tax from 2007 and the care insurance from 2024; the East pension "
+        "ceiling counts from 2010 to 2024.");
     text += Paragraph(
         "Amounts are read as the dialog reads them: a comma or a point is the decimal mark, so "
         "write 45000,50 or 45000.50; in 45.000,50 only 45.000 counts, and 40.000 is 40. A "
