@@ -1,4 +1,5 @@
-// One severance calculation (two engine runs) and showing one result.
+// One severance calculation (two engine runs in a tariff year, two flow-chart
+// runs in a chart year), the employer's withholding, and showing one result.
 #include <benchmark/benchmark.h>
 
 #include "amount_text.h"
@@ -27,6 +28,45 @@ void BM_CalcSeverance(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalcSeverance);
+
+// The same person with the severance paid in a chart year: 2007, 2015 (the
+// December variant), 2024 (the December variant, which computes twice) and
+// 2026; insured, church 9 %, one child allowance.
+SeveranceInput ChartYearInput(int year) {
+    SeveranceInput in;
+    in.wage = 52000;
+    in.severance = 150000;
+    in.serviceYears = 22;
+    in.birthDay = 20;
+    in.birthMonth = 5;
+    in.birthYear = year - 60;
+    in.today = CalendarDate{year, 7, 1};
+    in.year = year;
+    in.churchRate = 9;
+    in.insured = true;
+    in.children = 1;
+    return in;
+}
+
+void BM_CalcSeveranceChartYear(benchmark::State& state) {
+    const SeveranceInput in = ChartYearInput(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        SeveranceResult r = CalcSeverance(in);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_CalcSeveranceChartYear)->Arg(2007)->Arg(2015)->Arg(2024)->Arg(2026);
+
+// The withholding on the severance beside the estimate (one more chart run).
+void BM_SeveranceWithholding(benchmark::State& state) {
+    const SeveranceInput in = ChartYearInput(static_cast<int>(state.range(0)));
+    const SeveranceResult r = CalcSeverance(in);
+    for (auto _ : state) {
+        auto withheld = SeveranceWithholding(in, r);
+        benchmark::DoNotOptimize(withheld);
+    }
+}
+BENCHMARK(BM_SeveranceWithholding)->Arg(2024)->Arg(2026);
 
 // A net severance as the dialog shows it: "123.456,79".
 void BM_SetEditDouble(benchmark::State& state) {

@@ -179,21 +179,25 @@ ChartInput AnnualChartInput(const SeveranceInput& input, const ChartAgeFacts& ag
 }
 
 ChartEstimateRun RunChartEstimate(const SeveranceInput& input, const ChartAgeFacts& age, const ChartInfo& chart,
-                                  double re4Cents) {
+                                  double re4Cents, const ChartEvaluation& evaluate) {
     ChartEstimateRun run;
     run.variant = chart.variant;
-    const ChartInput in = AnnualChartInput(input, age, chart, re4Cents);
-    ChartOutput out;
+    run.input = AnnualChartInput(input, age, chart, re4Cents);
     try {
-        chart.runWithWorkingValues(in, out, run.working);
+        if (evaluate) {
+            evaluate(chart, run.input, run.output, run.working);
+        } else {
+            chart.runWithWorkingValues(run.input, run.output, run.working);
+        }
     } catch (const DecimalError&) {
         run.computed = false;
+        run.output = ChartOutput{};
         run.working = {};
         return run;
     }
-    run.wageTax = Euro(out.LSTLZZ);
-    run.surcharge = Euro(out.SOLZLZZ);
-    run.churchTax = ChurchTax(out.BK, ChurchRate(input));
+    run.wageTax = Euro(run.output.LSTLZZ);
+    run.surcharge = Euro(run.output.SOLZLZZ);
+    run.churchTax = ChurchTax(run.output.BK, ChurchRate(input));
     return run;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -51,6 +52,8 @@ charts::ChartInput AnnualChartInput(const SeveranceInput& input, const ChartAgeF
 // One annual run of the estimate, in euro.
 struct ChartEstimateRun {
     std::string_view variant;  // the chart variant that computed it ("2024-Dezember")
+    charts::ChartInput input;    // as the chart was given it
+    charts::ChartOutput output;  // as the chart wrote it (cents); all 0 if it refused the input
     double wageTax = 0.0;      // LSTLZZ
     double surcharge = 0.0;    // SOLZLZZ
     double churchTax = 0.0;    // BK × the church-tax rate / 100
@@ -63,10 +66,18 @@ struct ChartEstimateRun {
     bool computed = true;
 };
 
+// How a chart is evaluated: by default the chart's own run with its working
+// values; a test puts in a chart that fails. Throws DecimalError where the chart
+// cannot compute the input.
+using ChartEvaluation = std::function<void(const charts::ChartInfo& chart, const charts::ChartInput& in,
+                                           charts::ChartOutput& out, charts::ChartWorkingValues& working)>;
+
 // One annual run of `chart` on the wage `re4Cents` (the wage alone, or with the
-// severance or a fifth of it), with the church-tax rate of `input`.
+// severance or a fifth of it), with the church-tax rate of `input`. A chart that
+// refuses the input gives a run that is not `computed`, with taxes of 0.
 ChartEstimateRun RunChartEstimate(const SeveranceInput& input, const ChartAgeFacts& age,
-                                  const charts::ChartInfo& chart, double re4Cents);
+                                  const charts::ChartInfo& chart, double re4Cents,
+                                  const ChartEvaluation& evaluate = {});
 
 // What the employer withholds on the severance at payout, in euro.
 struct ChartWithholding {

@@ -3,13 +3,18 @@
 #include <cmath>
 #include <cstdint>
 
+#include "rounding.h"
+
 namespace {
 
 // Width in euro of a step of the 2002 wage-tax tables.
 constexpr int kTableStep = 36;
 
-// The last year of the hand-written wage-tax rules; later years take them for now.
+// The last year of the hand-written wage-tax rules; later years run on the flow charts.
 constexpr int kLastTariffYear = 2006;
+
+// From this age on the day the age is taken the age relief applies.
+constexpr std::int64_t kAgeReliefAge = 65;
 
 // A value outside its list counts as the list's first item.
 int YearOrFirst(int year) {
@@ -62,16 +67,21 @@ double TaxFreePart(int year, bool agreedBefore2006, std::int64_t age, int servic
     return tiers.base;
 }
 
-// The year whose rules the engine applies: 2003 kept the rules of 2002, and the
-// years after 2006 take the rules of 2006.
+// The year whose rules the engine applies: 2003 kept the rules of 2002.
 int EngineYear(int year) {
-    if (year == 2003) return 2002;
-    return year > kLastTariffYear ? kLastTariffYear : year;
+    return year == 2003 ? 2002 : year;
+}
+
+// The annual wage in cents: the wage less the allowances, at least 0.
+double WageCents(const SeveranceInput& input) {
+    const double cents = input.wage * 100 - input.allowances * 100;
+    return cents < 0 ? 0 : cents;
 }
 
 SeveranceRun RunEngine(const IWageTaxEngine& engine, int year, const CInputParms& input,
                        double churchRate) {
-    SeveranceRun run{engine.Run(year, kTableStep, input)};
+    SeveranceRun run;
+    run.engine = engine.Run(year, kTableStep, input);
     const COutputParms& output = run.engine.Output;
     const double bk = output.BK;
     run.wageTax = output.LSTLZZ * 0.01;
@@ -91,6 +101,11 @@ CSteuerBerechnung WageTaxEngine::Run(int year, int tableStep, const CInputParms&
     return engine;
 }
 
+void IWageTaxEngine::RunChart(const charts::ChartInfo& chart, const charts::ChartInput& in, charts::ChartOutput& out,
+                              charts::ChartWorkingValues& working) const {
+    chart.runWithWorkingValues(in, out, working);
+}
+
 SeveranceResult CalcSeverance(const SeveranceInput& input) {
     return CalcSeverance(input, WageTaxEngine{});
 }
@@ -106,13 +121,83 @@ bool IsPossibleBirth(const SeveranceInput& input) {
     return input.birthYear >= kEarliestBirthYear && !Before(AgeDateOf(input), birth);
 }
 
+namespace {
+
+// The differences of the two runs: the taxes on the severance, five times the
+// difference without its sign under the one-fifth rule.
+void TaxesFromRuns(bool fullTaxation, SeveranceResult& result) {
+    const SeveranceRun& a = result.wageRun;
+    const SeveranceRun& b = result.severanceRun;
+    if (fullTaxation) {
+        result.wageTax = b.wageTax - a.wageTax;
+        result.solidaritySurcharge = b.surcharge - a.surcharge;
+        result.churchTax = b.churchTax - a.churchTax;
+    } else {
+        result.wageTax = std::fabs(b.wageTax - a.wageTax) * 5;
+        result.solidaritySurcharge = std::fabs(b.surcharge - a.surcharge) * 5;
+        result.churchTax = std::fabs(b.churchTax - a.churchTax) * 5;
+    }
+}
+
+// The wage with the whole taxable severance (full taxation) or with one fifth of
+// it (the one-fifth rule), in cents.
+double SeveranceRunCents(bool fullTaxation, double wageRE4, double taxable) {
+    return fullTaxation ? taxable * 100 + wageRE4 : wageRE4 + taxable * 0.2 * 100;
+}
+
+// The two runs on the wage-tax engine with the tariff rules of the year.
+void RunTariff(const SeveranceInput& input, const IWageTaxEngine& engine, int taxClass, double wageRE4,
+               SeveranceResult& result) {
+    result.engineYear = EngineYear(result.year);
+
+    // Both runs share every input but the wage; the year is the pay period.
+    CInputParms common;
+    common.ALTER1 = result.age >= kAgeReliefAge;
+    common.LZZ = 1;
+    // Not liable to social insurance: the lower provision lump sum.
+    common.KRV = input.insured ? 0 : 1;
+    common.R = result.churchRate > 0 ? 1 : 0;
+    common.STKL = taxClass;
+
+    CInputParms wageRun = common;
+    wageRun.RE4 = wageRE4;
+    result.wageRun = RunEngine(engine, result.engineYear, wageRun, result.churchRate);
+    CInputParms severanceRun = common;
+    severanceRun.RE4 = SeveranceRunCents(input.fullTaxation, wageRE4, result.taxableSeverance);
+    result.severanceRun = RunEngine(engine, result.engineYear, severanceRun, result.churchRate);
+}
+
+SeveranceRun ChartRun(const SeveranceInput& input, const ChartAgeFacts& age, const charts::ChartInfo& chart,
+                      const IWageTaxEngine& engine, double re4Cents) {
+    SeveranceRun run;
+    run.chart = RunChartEstimate(input, age, chart, re4Cents,
+                                 [&engine](const charts::ChartInfo& c, const charts::ChartInput& in,
+                                           charts::ChartOutput& out, charts::ChartWorkingValues& working) {
+                                     engine.RunChart(c, in, out, working);
+                                 });
+    run.wageTax = run.chart.wageTax;
+    run.surcharge = run.chart.surcharge;
+    run.churchTax = run.chart.churchTax;
+    return run;
+}
+
+// The two runs as annual runs of the year's flow chart.
+void RunChart(const SeveranceInput& input, const IWageTaxEngine& engine, const charts::ChartInfo& chart,
+              double wageRE4, SeveranceResult& result) {
+    result.chart = &chart;
+    const ChartAgeFacts age = ChartAgeOf(input, result);
+    result.wageRun = ChartRun(input, age, chart, engine, wageRE4);
+    result.severanceRun =
+        ChartRun(input, age, chart, engine, SeveranceRunCents(input.fullTaxation, wageRE4, result.taxableSeverance));
+    result.computed = result.wageRun.chart.computed && result.severanceRun.chart.computed;
+}
+
+}  // namespace
+
 SeveranceResult CalcSeverance(const SeveranceInput& input, const IWageTaxEngine& engine) {
     const int year = YearOrFirst(input.year);
     const int taxClass = TaxClassOrFirst(input.taxClass);
-    const int churchRate = ChurchRateOrNone(input.churchRate);
-
-    double wageRE4 = input.wage * 100 - input.allowances * 100;
-    if (wageRE4 < 0) wageRE4 = 0;
+    const double wageRE4 = WageCents(input);
 
     SeveranceResult result;
     result.year = year;
@@ -121,45 +206,37 @@ SeveranceResult CalcSeverance(const SeveranceInput& input, const IWageTaxEngine&
     result.taxFreePart = TaxFreePart(year, input.agreedBefore2006, result.age, input.serviceYears);
     result.taxableSeverance = input.severance - result.taxFreePart;
     if (!(result.taxableSeverance > 0)) result.taxableSeverance = 0;
-    result.churchRate = churchRate;
-    result.engineYear = EngineYear(year);
-    const double taxable = result.taxableSeverance;
+    result.churchRate = ChurchRateOrNone(input.churchRate);
 
-    // Both runs share every input but the wage; the year is the pay period.
-    CInputParms common;
-    common.ALTER1 = result.age >= 65;
-    common.LZZ = 1;
-    // Not liable to social insurance: the lower provision lump sum.
-    common.KRV = input.insured ? 0 : 1;
-    common.R = churchRate > 0 ? 1 : 0;
-    common.STKL = taxClass;
-
-    CInputParms wageRun = common;
-    wageRun.RE4 = wageRE4;
-    result.wageRun = RunEngine(engine, result.engineYear, wageRun, result.churchRate);
-    const SeveranceRun& onWage = result.wageRun;
-
-    CInputParms severanceRun = common;
-    if (input.fullTaxation) {
-        severanceRun.RE4 = taxable * 100 + wageRE4;
-        result.severanceRun = RunEngine(engine, result.engineYear, severanceRun, result.churchRate);
-        const SeveranceRun& onAll = result.severanceRun;
-        result.wageTax = onAll.wageTax - onWage.wageTax;
-        result.solidaritySurcharge = onAll.surcharge - onWage.surcharge;
-        result.churchTax = onAll.churchTax - onWage.churchTax;
+    const charts::ChartInfo* chart = year > kLastTariffYear ? SeveranceChart(year) : nullptr;
+    if (chart == nullptr) {
+        RunTariff(input, engine, taxClass, wageRE4, result);
     } else {
-        // One fifth of the severance is taxed on top of the wage; the tax on
-        // that fifth, taken five times, is the tax on the whole severance.
-        severanceRun.RE4 = wageRE4 + taxable * 0.2 * 100;
-        result.severanceRun = RunEngine(engine, result.engineYear, severanceRun, result.churchRate);
-        const SeveranceRun& onFifth = result.severanceRun;
-        result.wageTax = std::fabs(onFifth.wageTax - onWage.wageTax) * 5;
-        result.solidaritySurcharge = std::fabs(onFifth.surcharge - onWage.surcharge) * 5;
-        result.churchTax = std::fabs(onFifth.churchTax - onWage.churchTax) * 5;
+        RunChart(input, engine, *chart, wageRE4, result);
     }
+    if (result.computed) TaxesFromRuns(input.fullTaxation, result);
 
     // The net severance starts from the severance as entered, tax-free part included.
     result.netSeverance =
         ((input.severance - result.wageTax) - result.solidaritySurcharge) - result.churchTax;
     return result;
+}
+
+ChartAgeFacts ChartAgeOf(const SeveranceInput& input, const SeveranceResult& result) {
+    return ChartAgeFacts{result.age, result.age >= kAgeReliefAge, input.birthYear};
+}
+
+std::optional<ChartWithholding> SeveranceWithholding(const SeveranceInput& input, const SeveranceResult& result) {
+    SeveranceInput asComputed = input;
+    asComputed.year = result.year;
+    return WithholdingOnSeverance(asComputed, ChartAgeOf(input, result), WageCents(input),
+                                  result.taxableSeverance * 100);
+}
+
+double ExpectedRefund(const ChartWithholding& withheld, const SeveranceResult& result) {
+    const double withheldTotal =
+        RoundN(withheld.wageTax, 2) + RoundN(withheld.surcharge, 2) + RoundN(withheld.churchTax, 2);
+    const double assessedTotal =
+        RoundN(result.wageTax, 2) + RoundN(result.solidaritySurcharge, 2) + RoundN(result.churchTax, 2);
+    return RoundN(withheldTotal - assessedTotal, 2);
 }

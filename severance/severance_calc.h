@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "chart_runs.h"
 #include "severance_input.h"
 #include "steuer_berechnung.h"
 
@@ -11,9 +13,12 @@
 //
 // The tax-free part of the severance depends on the employee's age and years
 // of service. The rest is taxed either in full or under the one-fifth rule
-// (Fünftelregelung): the engine taxes the wage alone and the wage plus the
-// taxable severance (or one fifth of it), and each tax on the severance is the
-// difference of the two runs, five times the difference under the one-fifth rule.
+// (Fünftelregelung): the wage tax is computed on the wage alone and on the wage
+// plus the taxable severance (or one fifth of it), and each tax on the severance
+// is the difference of the two runs, five times the difference under the
+// one-fifth rule. To 2006 the runs are the wage-tax engine's, with the tariff
+// rules of their year; from 2007 they are annual runs of the ministry's flow
+// chart of the year, the variant that serves December.
 
 // The day the age is taken on: the date of calculation, but at the latest
 // 31 December of the year the severance is paid in.
@@ -24,11 +29,15 @@ CalendarDate AgeDateOf(const SeveranceInput& input);
 // so no age relief and the lowest tax-free tier.
 bool IsPossibleBirth(const SeveranceInput& input);
 
-// One run of the wage-tax engine as the calculation made it.
+// One run of the wage-tax engine or of the year's flow chart as the calculation made it.
 struct SeveranceRun {
-    // The engine record after Berechne: its inputs (RE4 ...), working values
-    // (ZRE4, ZTABFB, VSP, ZVE, ST, SOLZJ, JBMG ...) and results (LSTLZZ, SOLZLZZ, BK).
+    // The tariff years: the engine record after Berechne, its inputs (RE4 ...),
+    // working values (ZRE4, ZTABFB, VSP, ZVE, ST, SOLZJ, JBMG ...) and results
+    // (LSTLZZ, SOLZLZZ, BK). Untouched in a chart year.
     CSteuerBerechnung engine;
+    // The chart years: the chart's input, output and working values. Its variant
+    // is empty in a tariff year.
+    ChartEstimateRun chart;
     double wageTax = 0.0;    // LSTLZZ in euro
     double surcharge = 0.0;  // SOLZLZZ in euro
     double churchTax = 0.0;  // the church-tax rate applied to BK, in euro
@@ -48,7 +57,15 @@ struct SeveranceResult {
     double taxableSeverance = 0.0;  // euro: the severance less the tax-free part, at least 0
     double churchRate = 0.0;        // percent: 0, 8 or 9
     int year = 0;                   // the year the severance is paid in, as computed
-    int engineYear = 0;             // the year whose tariff the engine applied
+    // Which rules computed the runs: the year whose tariff the engine applied
+    // (2002 to 2006; 0 in a chart year), or the flow chart (from 2007; nullptr in
+    // a tariff year).
+    int engineYear = 0;
+    const charts::ChartInfo* chart = nullptr;
+    // False when the chart refused a run's input (an arithmetic fault of the
+    // chart): the taxes on the severance are then 0 and the net severance is
+    // the severance, so that every input still gives a result.
+    bool computed = true;
     SeveranceRun wageRun;           // the annual wage alone
     // The wage with the whole taxable severance (full taxation) or with one
     // fifth of it (the one-fifth rule).
@@ -57,11 +74,14 @@ struct SeveranceResult {
 
 // One run of the wage-tax engine: the rules of `year`, the 2002 table step and
 // the inputs in, the engine record after Berechne out. Each run must start from
-// a fresh engine.
+// a fresh engine. RunChart evaluates a flow chart; by default the chart's own
+// run, which throws DecimalError on an input the chart cannot compute.
 class IWageTaxEngine {
 public:
     virtual ~IWageTaxEngine() = default;
     virtual CSteuerBerechnung Run(int year, int tableStep, const CInputParms& input) const = 0;
+    virtual void RunChart(const charts::ChartInfo& chart, const charts::ChartInput& in, charts::ChartOutput& out,
+                          charts::ChartWorkingValues& working) const;
 };
 
 // The real engine: a fresh CSteuerBerechnung for every run.
@@ -72,8 +92,7 @@ public:
 
 // Computes the four results with the real engine. Never fails: every input,
 // however odd, gives some result. A year, tax class or church-tax rate outside
-// its list counts as the list's first item (2002, class I, no church tax). The
-// years after 2006 are computed with the wage-tax rules of 2006 for now.
+// its list counts as the list's first item (2002, class I, no church tax).
 //
 // The age is taken on the date of calculation, but never later than 31 December
 // of the year of calculation: for a year already past, the tax-free part and the
@@ -84,3 +103,19 @@ SeveranceResult CalcSeverance(const SeveranceInput& input);
 
 // The same with the engine runs going to `engine`.
 SeveranceResult CalcSeverance(const SeveranceInput& input, const IWageTaxEngine& engine);
+
+// The age facts a chart run takes, as the calculation resolved them: the age,
+// the age relief from the age of 65 on the day the age is taken, the birth year.
+ChartAgeFacts ChartAgeOf(const SeveranceInput& input, const SeveranceResult& result);
+
+// What the employer withholds on the taxable severance at payout, beside the
+// annual wage less the allowances, by the flow chart of the year; empty for a
+// year without a chart (2002 to 2005).
+std::optional<ChartWithholding> SeveranceWithholding(const SeveranceInput& input, const SeveranceResult& result);
+
+// What the employee can expect back with the income-tax return (positive), or
+// must pay (negative), in euro: the taxes withheld on the severance less the
+// taxes of the result (the method it was computed with), each taken in whole
+// cents as they are shown, so that the figure is the difference a reader can
+// work out from the shown amounts.
+double ExpectedRefund(const ChartWithholding& withheld, const SeveranceResult& result);

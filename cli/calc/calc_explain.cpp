@@ -1,13 +1,16 @@
 #include "calc_explain.h"
 
 #include <array>
-#include <string>
 #include <cstdio>
+#include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "amount_text.h"
 #include "input_lists.h"
 #include "json_number.h"
+#include "json_string.h"
 #include "terminal_text.h"
 
 namespace {
@@ -74,6 +77,97 @@ std::string RunTable(const SeveranceRun& run, double churchRate, char sep) {
     return Table(rows);
 }
 
+// A value of a chart run worth showing: the chart's name, a German label, and
+// whether the chart holds it in cents (its inputs and outputs) or in euro (its
+// working values).
+struct ChartField {
+    const char* key;
+    const char* label;
+    bool inCents;
+    const BigDecimal& (*value)(const ChartEstimateRun& run);
+};
+
+const ChartField kChartFields[] = {
+    {"RE4", "Arbeitslohn (RE4)", true, [](const ChartEstimateRun& r) -> const BigDecimal& { return r.input.RE4; }},
+    {"ZRE4", "Jahresarbeitslohn nach Freibeträgen (ZRE4)", false,
+     [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.ZRE4; }},
+    {"ZTABFB", "Tabellenfreibeträge (ZTABFB)", false,
+     [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.ZTABFB; }},
+    {"VSP", "Vorsorgepauschale (VSP)", false,
+     [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.VSP; }},
+    {"ZVE", "zu versteuerndes Einkommen (ZVE)", false,
+     [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.ZVE; }},
+    {"X", "Einkommen je Splittinganteil (X)", false,
+     [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.X; }},
+    {"ST", "Tarifliche Steuer (ST)", false,
+     [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.ST; }},
+    {"LSTJAHR", "Jahreslohnsteuer (LSTJAHR)", false,
+     [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.LSTJAHR; }},
+    {"JBMG", "Bemessungsgrundlage Solidaritätszuschlag (JBMG)", false,
+     [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.JBMG; }},
+    {"SOLZJ", "Jährlicher Solidaritätszuschlag (SOLZJ)", false,
+     [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.SOLZJ; }},
+    {"LSTLZZ", "Lohnsteuer (LSTLZZ)", true,
+     [](const ChartEstimateRun& r) -> const BigDecimal& { return r.output.LSTLZZ; }},
+    {"SOLZLZZ", "Solidaritätszuschlag (SOLZLZZ)", true,
+     [](const ChartEstimateRun& r) -> const BigDecimal& { return r.output.SOLZLZZ; }},
+    {"BK", "Bemessungsgrundlage Kirchensteuer (BK)", true,
+     [](const ChartEstimateRun& r) -> const BigDecimal& { return r.output.BK; }},
+};
+
+// The chart's inputs the calculation sets from the person, as the chart names
+// them; an input the chart of that year does not have is left out.
+constexpr std::string_view kShownChartInputs[] = {"LZZ",  "STKL", "ZKF", "R",   "ALTER1", "AJAHR", "KRV",
+                                                  "ALV",  "PKV",  "PKPV", "PKPVAGZ", "PVZ", "PVA", "KVZ"};
+
+// A chart input's value as the chart writes it ("1", "1.70").
+std::string ChartInputText(const charts::ChartInputField& field, const charts::ChartInput& in) {
+    return std::visit(
+        [&](auto member) {
+            const auto& value = in.*member;
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, BigDecimal>) {
+                return value.toPlainString();
+            } else if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, double>) {
+                return JsonNumber(value);
+            } else {
+                return std::to_string(value);
+            }
+        },
+        field.member);
+}
+
+const charts::ChartInputField* FindChartInput(const charts::ChartInfo& chart, std::string_view name) {
+    for (const charts::ChartInputField& field : chart.inputs) {
+        if (field.name == name || field.folded == name) return &field;
+    }
+    return nullptr;
+}
+
+// "LZZ 1, STKL 3, ZKF 0.0, R 1, KRV 0, PKV 0, PVZ 0, KVZ 1.70"
+std::string ChartInputLine(const charts::ChartInfo& chart, const charts::ChartInput& in) {
+    std::string line;
+    for (std::string_view name : kShownChartInputs) {
+        const charts::ChartInputField* field = FindChartInput(chart, name);
+        if (field == nullptr) continue;
+        line += (line.empty() ? "" : ", ") + std::string(field->name) + " " + ChartInputText(*field, in);
+    }
+    return line;
+}
+
+std::string ChartRunTable(const charts::ChartInfo& chart, const SeveranceRun& run, double churchRate, char sep) {
+    std::string text = "  Eingaben: " + ChartInputLine(chart, run.chart.input) + "\n";
+    if (!run.chart.computed) {
+        return text + "  Der Programmablaufplan konnte diese Eingaben nicht berechnen; die Steuern gelten als 0.\n";
+    }
+    std::vector<std::vector<std::string>> rows;
+    for (const ChartField& field : kChartFields) {
+        const double value = field.value(run.chart).doubleValue();
+        rows.push_back({"  " + std::string(field.label), Euro(field.inCents ? value * 0.01 : value, sep)});
+    }
+    rows.push_back({"  " + ChurchLabel(churchRate), Euro(run.churchTax, sep)});
+    return text + Table(rows);
+}
+
 // "|a − b| × 5" under the one-fifth rule, "a − b" under full taxation.
 std::string Difference(double second, double first, bool full, char sep) {
     const std::string text = Amount(second, sep) + " − " + Amount(first, sep);
@@ -81,6 +175,11 @@ std::string Difference(double second, double first, bool full, char sep) {
 }
 
 }  // namespace
+
+std::string RulesName(const SeveranceResult& result) {
+    if (result.chart != nullptr) return "Programmablaufplan " + std::string(result.chart->variant);
+    return "Tarif " + std::to_string(result.engineYear);
+}
 
 std::string TaxClassName(int taxClass) {
     return std::string(ItemAt(kTaxClassList, PositionOfValue(kTaxClassList, taxClass)).spelling);
@@ -106,8 +205,11 @@ std::string ExplainLines(const SeveranceInput& input, const SeveranceResult& r, 
     const bool full = input.fullTaxation;
     std::string text = std::string("Berechnung der Steuer auf die Abfindung: ") +
                        (full ? "Volle Besteuerung" : "Fünftelregelung") + "\n";
-    const std::string tariff = "Tarif " + std::to_string(r.engineYear) + ", Steuerklasse " +
-                               TaxClassName(r.wageRun.engine.Input.STKL);
+    const std::string tariff = RulesName(r) + ", Steuerklasse " + TaxClassName(input.taxClass);
+    auto runTable = [&](const SeveranceRun& run) {
+        return r.chart != nullptr ? ChartRunTable(*r.chart, run, r.churchRate, sep)
+                                  : RunTable(run, r.churchRate, sep);
+    };
 
     text += "\n1. Steuerfreier Teil und steuerpflichtige Abfindung\n";
     std::vector<std::vector<std::string>> rows{
@@ -121,11 +223,11 @@ std::string ExplainLines(const SeveranceInput& input, const SeveranceResult& r, 
     text += Table(rows);
 
     text += "\n2. Lohnsteuer auf den Jahresarbeitslohn allein (" + tariff + ")\n";
-    text += RunTable(r.wageRun, r.churchRate, sep);
+    text += runTable(r.wageRun);
     text += std::string("\n3. Lohnsteuer auf den Jahresarbeitslohn und ") +
             (full ? "die ganze steuerpflichtige Abfindung\n"
                   : "ein Fünftel der steuerpflichtigen Abfindung\n");
-    text += RunTable(r.severanceRun, r.churchRate, sep);
+    text += runTable(r.severanceRun);
 
     text += std::string("\n4. Steuer auf die Abfindung: Unterschied der Berechnungen") +
             (full ? "" : ", mal 5 (Fünftelregelung)") + "\n";
@@ -144,6 +246,28 @@ std::string ExplainLines(const SeveranceInput& input, const SeveranceResult& r, 
     return text;
 }
 
+namespace {
+
+// A chart run under the chart's own names: RE4 and the outputs in cents, the
+// working values in euro, each as the chart's exact decimal; the chart's input
+// as "input".
+void AppendChartRun(const charts::ChartInfo& chart, const ChartEstimateRun& run, std::string& json) {
+    json += ",\"variant\":" + JsonString(run.variant);
+    json += std::string(",\"computed\":") + (run.computed ? "true" : "false");
+    for (const ChartField& field : kChartFields) {
+        json += std::string(",\"") + field.key + "\":" + field.value(run).toPlainString();
+    }
+    json += ",\"input\":{";
+    bool first = true;
+    for (const charts::ChartInputField& field : chart.inputs) {
+        json += (first ? "" : ",") + JsonString(field.name) + ':' + ChartInputText(field, run.input);
+        first = false;
+    }
+    json += '}';
+}
+
+}  // namespace
+
 std::string RunsJson(const SeveranceInput& input, const SeveranceResult& result) {
     const SeveranceRun* runs[] = {&result.wageRun, &result.severanceRun};
     const char* names[] = {"wage", input.fullTaxation ? "full" : "fifth"};
@@ -152,9 +276,13 @@ std::string RunsJson(const SeveranceInput& input, const SeveranceResult& result)
         const SeveranceRun& run = *runs[i];
         if (i > 0) json += ',';
         json += std::string("{\"run\":\"") + names[i] + '"';
-        for (const RunField& field : kRunFields) {
-            if (!Shows(field, run.engine)) continue;
-            json += std::string(",\"") + field.key + "\":" + JsonNumber(field.value(run.engine));
+        if (result.chart != nullptr) {
+            AppendChartRun(*result.chart, run.chart, json);
+        } else {
+            for (const RunField& field : kRunFields) {
+                if (!Shows(field, run.engine)) continue;
+                json += std::string(",\"") + field.key + "\":" + JsonNumber(field.value(run.engine));
+            }
         }
         json += ",\"wage_tax\":" + JsonNumber(run.wageTax);
         json += ",\"surcharge\":" + JsonNumber(run.surcharge);

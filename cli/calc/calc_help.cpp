@@ -1,6 +1,7 @@
 #include "calc_help.h"
 
 #include "calc_options.h"
+#include "chart_runs.h"
 #include "calc_request.h"
 #include "terminal_text.h"
 
@@ -53,10 +54,30 @@ std::string OptionList() {
             help += " (default: " + std::string(defaultText) + ")";
         } else if (!option.defaultHelp.empty()) {
             help += " (default: " + std::string(option.defaultHelp) + ")";
+        } else if (option.kind == CalcOptionKind::Switch) {
+            help += " (default: off)";
         }
         list += OptionLine(label, help);
     }
     return list;
+}
+
+// "0.9 % 2015, 1.1 % 2016-2017, ...": the average additional rates by year,
+// years of the same rate joined.
+std::string AverageRates() {
+    std::string text;
+    for (int year = kFirstSeveranceYear; year <= kLastSeveranceYear; ++year) {
+        const int rate = AverageAdditionalRateHundredths(year);
+        if (rate == 0) continue;
+        int last = year;
+        while (last < kLastSeveranceYear && AverageAdditionalRateHundredths(last + 1) == rate) ++last;
+        std::string percent = std::to_string(rate / 100) + "." + std::to_string(rate % 100 / 10);
+        if (rate % 10 != 0) percent += std::to_string(rate % 10);
+        text += (text.empty() ? "" : ", ") + percent + " % " + std::to_string(year) +
+                (last > year ? "-" + std::to_string(last) : "");
+        year = last;
+    }
+    return text;
 }
 
 std::string Example() {
@@ -92,9 +113,22 @@ std::string CalcToolHelp() {
         "Wage tax, solidarity surcharge and church tax on a severance payment (2002 to 2026), "
         "and the net severance, as the calculator's dialog computes them; above them the age "
         "and the day it was taken on, the tax-free part and the taxable severance. A birth "
-        "date before 1900 or after the day the age is taken on counts as no age. The years after "
-        "2006 are computed with the tariff of 2006 for now.");
+        "date before 1900 or after the day the age is taken on counts as no age. 2002 to 2006 "
+        "are computed with the wage-tax tariff of their year; from 2007 on the same way (the "
+        "annual wage tax on the wage alone against the wage with the taxable severance, or with "
+        "one fifth of it, taken five times) on the ministry's flow chart of the year, the "
+        "variant in force in December. The tax-free part applies to 2002 to 2005, and to "
+        "2006 and 2007 for a severance agreed before 2006 (--agreed-before-2006).");
     text += "Options:\n" + OptionList() + "\n";
+    text += Paragraph(
+        "From 2007 on the flow chart takes the person as the ministry's test tables do: "
+        "--social-insurance yes is insured in every branch (statutory health insurance with the "
+        "additional rate, the care-insurance surcharge for the childless as --childless says), "
+        "no is not insured at all (such as a civil servant: the lower provision lump sum, a "
+        "private health insurance with the premium of --private-premium, 0 if none is given). "
+        "The year's average additional rate is " + AverageRates() + ". Child allowances lower the "
+        "surcharge and church tax from 2007 and the care insurance from 2024; the East pension "
+        "ceiling counts from 2010 to 2024.");
     text += Paragraph(
         "Amounts are read as the dialog reads them: a comma or a point is the decimal mark, so "
         "write 45000,50 or 45000.50; in 45.000,50 only 45.000 counts, and 40.000 is 40. A "
@@ -106,11 +140,20 @@ std::string CalcToolHelp() {
         "church_rate, social_insurance, method, children, childless, children_under_25, health, "
         "private_premium, additional_rate, east_pension_ceiling, agreed_before_2006; null where "
         "the default rule decides), then age, age_date, tax_free_part, "
-        "taxable_severance, wage_tax, solidarity_surcharge, church_tax, net_severance and "
-        "\"formatted\" (the four results as the dialog shows them). With --explain, \"runs\" "
-        "holds the engine runs: RE4, ALTE, LSTLZZ, SOLZLZZ and BK in cents, ZRE4, ZTABFB, VSP "
-        "and ZVE (in 2002 also ZRE4Step) in whole euro, and wage_tax, surcharge and "
-        "church_tax in euro.");
+        "taxable_severance, engine_year (the tariff's year, null in a chart year), chart (the "
+        "flow chart's variant, null in a tariff year), computed (false only if the flow chart "
+        "could not compute the input: the taxes are then 0), wage_tax, solidarity_surcharge, "
+        "church_tax, net_severance and \"formatted\" (the four results as the dialog shows "
+        "them). With --explain, \"runs\" holds the two runs (\"wage\", then \"fifth\" or "
+        "\"full\"): to 2006 the engine's RE4, ALTE, LSTLZZ, SOLZLZZ and BK in cents, ZRE4, "
+        "ZTABFB, VSP and ZVE (in 2002 also ZRE4Step) in whole euro; from 2007 the chart's "
+        "variant, computed, RE4, LSTLZZ, SOLZLZZ and BK in cents, ZRE4, ZTABFB, VSP, ZVE, X, "
+        "ST, LSTJAHR, JBMG and SOLZJ in euro as the chart's exact decimals, and the chart's "
+        "\"input\" by its names; each run also wage_tax, surcharge and church_tax in euro. "
+        "With --view withholding, \"withholding\" holds chart, one_fifth_rule, computed, "
+        "wage_tax, solidarity_surcharge, church_tax, net_severance (the severance paid out) and "
+        "refund (what the income-tax return gives back, negative when it costs), or null "
+        "before 2006.");
     text += Paragraph(
         "A --jsonl line takes the keys of the options and those of \"inputs\": numbers as "
         "values (amounts rounded to cents, years of service to whole years), church_rate as "
@@ -119,7 +162,8 @@ std::string CalcToolHelp() {
         "object sent back as a line gives the same calculation.");
     text += Paragraph(
         "Exit status: 0 done; 1 some --jsonl lines were refused (each gets the line "
-        "{\"line\": N, \"error\": \"...\"} in its place); 2 a wrong command line, reading "
+        "{\"line\": N, \"error\": \"...\"} in its place), or --view withholding without "
+        "--json for a year before 2006; 2 a wrong command line, reading "
         "the input or writing the output failed, or a --jsonl line was too large for the "
         "available memory (a message on standard error says which; the answers before it are "
         "written).");

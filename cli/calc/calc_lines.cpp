@@ -19,12 +19,13 @@ constexpr const char* kProgram = "lohmira-calc";
 }  // namespace
 
 CalcLineAnswerer::CalcLineAnswerer(const CalcGivenValues& defaults, const IClock& clock, char decimalSeparator,
-                                   std::ostream& warnings, bool explain)
+                                   std::ostream& warnings, bool explain, bool withholding)
     : m_defaults(defaults),
       m_clock(clock),
       m_decimalSeparator(decimalSeparator),
       m_warnings(warnings),
       m_explain(explain),
+      m_withholding(withholding),
       m_reader(std::make_unique<JsonLineReader>()) {}
 
 CalcLineAnswerer::~CalcLineAnswerer() = default;
@@ -54,7 +55,7 @@ bool CalcLineAnswerer::Compute(std::uint64_t lineNumber, std::string& out, std::
         error = IncompleteBirthDate(reading.request->entries.birthDate.value_or(""), OptionSpelling::JsonKey);
         return false;
     }
-    out += OutcomeJson(CalcOutcome{*read.input, CalcSeverance(*read.input)}, m_decimalSeparator, m_explain);
+    out += OutcomeJson(ComputeOutcome(*read.input, m_withholding), m_decimalSeparator, m_explain);
     out += '\n';
     return true;
 }
@@ -69,8 +70,9 @@ std::string CalcOutputLine(std::string_view line, const IClock& clock, char deci
 }
 
 int RunCalcLines(InputBytes& in, OutputBytes& out, std::ostream& err, const CalcGivenValues& defaults,
-                 const IClock& clock, char decimalSeparator, bool explain, std::size_t maxLineBytes) {
-    CalcLineAnswerer answerer(defaults, clock, decimalSeparator, err, explain);
+                 const IClock& clock, char decimalSeparator, bool explain, std::size_t maxLineBytes,
+                 bool withholding) {
+    CalcLineAnswerer answerer(defaults, clock, decimalSeparator, err, explain, withholding);
     return AnswerLines(in, out, err, kProgram,
                        [&](std::string_view line, std::uint64_t lineNumber, std::string& answer) {
                            return answerer.Answer(line, lineNumber, answer, kLinePadding);

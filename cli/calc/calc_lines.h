@@ -22,9 +22,10 @@ class CalcLineAnswerer {
 public:
     // Warnings about texts that were read other than they look go to `warnings`,
     // as "lohmira-calc: warning: line N: ...".
-    // With `explain` each result object also holds the engine runs.
+    // With `explain` each result object also holds the runs; with `withholding`
+    // the employer's withholding (null for a year without a flow chart).
     CalcLineAnswerer(const CalcGivenValues& defaults, const IClock& clock, char decimalSeparator,
-                     std::ostream& warnings, bool explain = false);
+                     std::ostream& warnings, bool explain = false, bool withholding = false);
     ~CalcLineAnswerer();
 
     // Appends the result object for `line` and a line end, or an error line
@@ -41,6 +42,7 @@ private:
     char m_decimalSeparator;
     std::ostream& m_warnings;
     bool m_explain;
+    bool m_withholding;
     std::unique_ptr<JsonLineReader> m_reader;
 };
 
@@ -54,4 +56,4 @@ std::string CalcOutputLine(std::string_view line, const IClock& clock, char deci
 // when reading or writing failed or memory ran out for a line.
 int RunCalcLines(InputBytes& in, OutputBytes& out, std::ostream& err, const CalcGivenValues& defaults,
                  const IClock& clock, char decimalSeparator, bool explain = false,
-                 std::size_t maxLineBytes = kDefaultMaxLineBytes);
+                 std::size_t maxLineBytes = kDefaultMaxLineBytes, bool withholding = false);

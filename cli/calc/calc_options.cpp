@@ -53,11 +53,22 @@ constexpr CalcOption kOptions[] = {
     {"birth_day", K::JsonKey, "", "", "", "", nullptr, "birth"},
     {"birth_month", K::JsonKey, "", "", "", "", nullptr, "birth"},
     {"birth_year", K::JsonKey, "", "", "", "", nullptr, "birth"},
-    {"compare", K::Flag, "", "both methods side by side, and what the one-fifth rule saves or costs",
+    {"view", K::Setting, "estimate|withholding",
+     "what is shown: estimate, the taxes on the severance after the income-tax assessment by the "
+     "chosen method; or withholding, what the employer withholds on it at payout by the flow chart "
+     "of the year (from 2006 on; until 2024 by the one-fifth rule, at most the tax in full, from "
+     "2025 in full) and what the income-tax return will give back or cost. For 2002 to 2005 there "
+     "is no withholding view: an error (exit status 1); --json and --jsonl then write "
+     "\"withholding\": null",
+     "estimate", "", nullptr, ""},
+    {"compare", K::Flag, "",
+     "both methods side by side, and what the one-fifth rule saves or costs; from 2006 also the "
+     "employer's withholding beside them and what the income-tax return gives back or costs by "
+     "each method",
      "", "", nullptr, ""},
     {"explain", K::Flag, "",
-     "the computation step by step, in German; with --json or --jsonl, the engine runs as "
-     "\"runs\"",
+     "the computation step by step, in German, with the tariff or flow chart that computed it; "
+     "with --json or --jsonl, the runs as \"runs\"",
      "", "", nullptr, ""},
     {"json", K::Flag, "",
      "one JSON object: the inputs as read, age, age date, tax-free part, taxable severance and "

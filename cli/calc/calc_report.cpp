@@ -26,6 +26,16 @@ const char* const kSavingLabel = "Ersparnis durch die Fünftelregelung in EUR:";
 const char* const kCostLabel = "Mehrbelastung durch die Fünftelregelung in EUR:";
 const char* const kFullIsLowerNote =
     "Hinweis: Hier ergibt die volle Besteuerung den niedrigeren Betrag.";
+const char* const kWithholdingHeading = "Lohnsteuerabzug";
+const char* const kWithheldWageTaxLabel = "Einbehaltene Lohnsteuer auf die Abfindung in EUR:";
+const char* const kWithheldSurchargeLabel = "Einbehaltener Solidaritätszuschlag in EUR:";
+const char* const kWithheldChurchTaxLabel = "Einbehaltene Kirchensteuer in EUR:";
+const char* const kPaidOutLabel = "Ausgezahlte Nettoabfindung in EUR:";
+const char* const kRefundLabel = "Voraussichtliche Erstattung mit der Einkommensteuererklärung in EUR:";
+const char* const kBackPaymentLabel = "Voraussichtliche Nachzahlung mit der Einkommensteuererklärung in EUR:";
+const char* const kExpectedWithReturn = "Voraussichtlich mit der Einkommensteuererklärung:";
+const char* const kNotComputedNote =
+    "Hinweis: Der Programmablaufplan konnte diese Eingaben nicht berechnen; die Steuern gelten als 0.";
 
 std::string Shown(double value, char decimalSeparator) {
     return ShowAmount(value, 2, decimalSeparator, true);
@@ -48,7 +58,76 @@ std::string OrNull(const std::optional<T>& value, Write write) {
     return value ? write(*value) : std::string("null");
 }
 
+double WithheldTotal(const ChartWithholding& withheld) {
+    return withheld.wageTax + withheld.surcharge + withheld.churchTax;
+}
+
+// The severance paid out: the severance less what is withheld on it.
+double PaidOut(const SeveranceInput& input, const ChartWithholding& withheld) {
+    return input.severance - WithheldTotal(withheld);
+}
+
+// "Fünftelregelung, höchstens die Steuer bei voller Besteuerung" or "voll besteuert".
+std::string WithholdingRule(const ChartWithholding& withheld) {
+    return "Lohnsteuerabzug bei Auszahlung nach dem Programmablaufplan " + std::string(withheld.variant) +
+           (withheld.oneFifthRule ? ": Fünftelregelung, höchstens die Steuer bei voller Besteuerung"
+                                  : ": sonstiger Bezug, voll besteuert");
+}
+
 }  // namespace
+
+CalcOutcome ComputeOutcome(const SeveranceInput& input, bool withWithholding) {
+    CalcOutcome outcome{input, CalcSeverance(input), withWithholding, std::nullopt};
+    if (withWithholding) outcome.withholding = SeveranceWithholding(input, outcome.result);
+    return outcome;
+}
+
+std::string WithholdingNotAvailable(int year) {
+    return "Der Lohnsteuerabzug bei Auszahlung ist für " + std::to_string(year) +
+           " nicht verfügbar: Programmablaufpläne gibt es erst ab 2006.\n";
+}
+
+std::string WithholdingLines(const SeveranceInput& input, const SeveranceResult& result,
+                             const ChartWithholding& withheld, char decimalSeparator) {
+    const double refund = ExpectedRefund(withheld, result);
+    const double assessed = RoundN(result.wageTax, 2) + RoundN(result.solidaritySurcharge, 2) +
+                            RoundN(result.churchTax, 2);
+    std::vector<std::vector<std::string>> rows = WorkRows(result, decimalSeparator);
+    rows.insert(rows.end(),
+                {
+                    {kWithheldWageTaxLabel, Shown(withheld.wageTax, decimalSeparator)},
+                    {kWithheldSurchargeLabel, Shown(withheld.surcharge, decimalSeparator)},
+                    {kWithheldChurchTaxLabel, Shown(withheld.churchTax, decimalSeparator)},
+                    {kPaidOutLabel, Shown(PaidOut(input, withheld), decimalSeparator)},
+                    {std::string("Steuern nach der Veranlagung (") +
+                         (input.fullTaxation ? kFullHeading : kFifthHeading) + ") in EUR:",
+                     Shown(assessed, decimalSeparator)},
+                    {refund < 0 ? kBackPaymentLabel : kRefundLabel, Shown(std::fabs(refund), decimalSeparator)},
+                });
+    std::string text = Table(rows) + WithholdingRule(withheld) + "\n";
+    if (!withheld.computed || !result.computed) text += kNotComputedNote + std::string("\n");
+    return text;
+}
+
+std::string ExplainWithholding(const SeveranceInput& input, const SeveranceResult& result,
+                               const ChartWithholding& withheld, char decimalSeparator) {
+    const std::string severance = Shown(result.taxableSeverance, decimalSeparator) + " EUR";
+    std::string text = "5. " + WithholdingRule(withheld) + "\n";
+    text += Table({
+        {"  Jahresarbeitslohn ohne Abfindung (RE4, JRE4)",
+         Shown(std::max(0.0, input.wage - input.allowances), decimalSeparator) + " EUR"},
+        {withheld.oneFifthRule ? "  Entschädigung als Vergütung für mehrjährige Tätigkeit (VMT, ENTSCH)"
+                               : "  Entschädigung als sonstiger Bezug (SONSTB, SONSTENT)",
+         severance},
+        {withheld.oneFifthRule ? "  Lohnsteuer (STV)" : "  Lohnsteuer (STS)",
+         Shown(withheld.wageTax, decimalSeparator) + " EUR"},
+        {withheld.oneFifthRule ? "  Solidaritätszuschlag (SOLZV)" : "  Solidaritätszuschlag (SOLZS)",
+         Shown(withheld.surcharge, decimalSeparator) + " EUR"},
+        {withheld.oneFifthRule ? "  Kirchensteuer (von BKV)" : "  Kirchensteuer (von BKS)",
+         Shown(withheld.churchTax, decimalSeparator) + " EUR"},
+    });
+    return text;
+}
 
 SeveranceReading ReadRequest(const CalcRequest& request, const IClock& clock) {
     const FixedClock fixed(request.today.value_or(CalendarDate{}));
@@ -64,17 +143,18 @@ std::string ResultLines(const SeveranceResult& result, char decimalSeparator) {
                                 {kChurchTaxLabel, Shown(result.churchTax, decimalSeparator)},
                                 {kNetLabel, Shown(result.netSeverance, decimalSeparator)},
                             });
+    if (!result.computed) return Table(rows) + kNotComputedNote + "\n";
     return Table(rows);
 }
 
-std::string CompareLines(const SeveranceResult& fifth, const SeveranceResult& full,
-                         char decimalSeparator) {
+std::string CompareLines(const SeveranceInput& input, const SeveranceResult& fifth, const SeveranceResult& full,
+                         const std::optional<ChartWithholding>& withholding, char decimalSeparator) {
     // The saving is taken from the net amounts as shown, so that it is exactly
     // the difference a reader can work out from the two columns.
     const double saving = RoundN(fifth.netSeverance, 2) - RoundN(full.netSeverance, 2);
     // Age, tax-free part and taxable severance do not depend on the method.
     std::string text = Table(WorkRows(fifth, decimalSeparator)) + '\n';
-    text += Table({
+    std::vector<std::vector<std::string>> rows{
         {"", kFifthHeading, kFullHeading},
         {kWageTaxLabel, Shown(fifth.wageTax, decimalSeparator),
          Shown(full.wageTax, decimalSeparator)},
@@ -84,13 +164,57 @@ std::string CompareLines(const SeveranceResult& fifth, const SeveranceResult& fu
          Shown(full.churchTax, decimalSeparator)},
         {kNetLabel, Shown(fifth.netSeverance, decimalSeparator),
          Shown(full.netSeverance, decimalSeparator)},
-        {saving < 0 ? kCostLabel : kSavingLabel, Shown(std::fabs(saving), decimalSeparator)},
-    });
+    };
+    if (withholding) {
+        const ChartWithholding& w = *withholding;
+        rows[0].push_back(kWithholdingHeading);
+        rows[1].push_back(Shown(w.wageTax, decimalSeparator));
+        rows[2].push_back(Shown(w.surcharge, decimalSeparator));
+        rows[3].push_back(Shown(w.churchTax, decimalSeparator));
+        rows[4].push_back(Shown(PaidOut(input, w), decimalSeparator));
+    }
+    rows.push_back(
+        {saving < 0 ? kCostLabel : kSavingLabel, Shown(std::fabs(saving), decimalSeparator)});
+    text += Table(rows);
     // The one-fifth rule takes the differences without their sign, so where the
     // tax falls as the wage rises it can charge more than full taxation.
     if (saving < 0) text += kFullIsLowerNote + std::string("\n");
+    if (!withholding) return text + WithholdingNotAvailable(fifth.year);
+
+    text += WithholdingRule(*withholding) + "\n";
+    text += kExpectedWithReturn + std::string("\n");
+    std::vector<std::vector<std::string>> refunds;
+    for (const SeveranceResult* result : {&fifth, &full}) {
+        const double refund = ExpectedRefund(*withholding, *result);
+        refunds.push_back({std::string(refund < 0 ? "  Nachzahlung" : "  Erstattung") + " bei " +
+                               (result == &fifth ? "Fünftelregelung" : "voller Besteuerung") + " in EUR:",
+                           Shown(std::fabs(refund), decimalSeparator)});
+    }
+    text += Table(refunds);
+    if (!fifth.computed || !full.computed || !withholding->computed) text += kNotComputedNote + std::string("\n");
     return text;
 }
+
+namespace {
+
+// The withholding as JSON: the chart, its rule, the taxes withheld, the
+// severance paid out and what the return gives back (negative: costs); null
+// for a year without a chart.
+std::string WithholdingJson(const CalcOutcome& outcome) {
+    if (!outcome.withholding) return "null";
+    const ChartWithholding& w = *outcome.withholding;
+    std::string json = "{\"chart\":" + JsonString(w.variant);
+    json += std::string(",\"one_fifth_rule\":") + (w.oneFifthRule ? "true" : "false");
+    json += std::string(",\"computed\":") + (w.computed ? "true" : "false");
+    json += ",\"wage_tax\":" + JsonNumber(w.wageTax);
+    json += ",\"solidarity_surcharge\":" + JsonNumber(w.surcharge);
+    json += ",\"church_tax\":" + JsonNumber(w.churchTax);
+    json += ",\"net_severance\":" + JsonNumber(PaidOut(outcome.input, w));
+    json += ",\"refund\":" + JsonNumber(ExpectedRefund(w, outcome.result));
+    return json + '}';
+}
+
+}  // namespace
 
 std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator, bool withRuns) {
     const SeveranceInput& in = outcome.input;
@@ -130,6 +254,9 @@ std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator, bool 
     json += field("age_date", JsonString(IsoDate(r.ageDate))) + ',';
     json += field("tax_free_part", JsonNumber(r.taxFreePart)) + ',';
     json += field("taxable_severance", JsonNumber(r.taxableSeverance)) + ',';
+    json += field("engine_year", r.chart == nullptr ? integer(r.engineYear) : std::string("null")) + ',';
+    json += field("chart", r.chart != nullptr ? JsonString(r.chart->variant) : std::string("null")) + ',';
+    json += field("computed", boolean(r.computed)) + ',';
     json += field("wage_tax", JsonNumber(r.wageTax)) + ',';
     json += field("solidarity_surcharge", JsonNumber(r.solidaritySurcharge)) + ',';
     json += field("church_tax", JsonNumber(r.churchTax)) + ',';
@@ -143,6 +270,7 @@ std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator, bool 
     json += field("net_severance", JsonString(Shown(r.netSeverance, decimalSeparator)));
     json += '}';
     if (withRuns) json += ',' + field("runs", RunsJson(in, r));
+    if (outcome.withWithholding) json += ',' + field("withholding", WithholdingJson(outcome));
     json += '}';
     return json;
 }

@@ -16,7 +16,15 @@
 struct CalcOutcome {
     SeveranceInput input;  // the values as read
     SeveranceResult result;
+    // Whether the employer's withholding was asked for; then what is withheld,
+    // or empty for a year without a flow chart (2002 to 2005).
+    bool withWithholding = false;
+    std::optional<ChartWithholding> withholding;
 };
+
+// The outcome of `input`: the calculation, and with `withWithholding` the
+// employer's withholding beside it.
+CalcOutcome ComputeOutcome(const SeveranceInput& input, bool withWithholding);
 
 // Reads the request's entries as the calculator reads them; without a date of
 // its own, today is `clock`'s.
@@ -29,11 +37,30 @@ std::string ResultLines(const SeveranceResult& result, char decimalSeparator);
 
 // Age, tax-free part and taxable severance; both methods side by side, and
 // what the one-fifth rule saves against full taxation, or costs, with a note
-// when full taxation is the lower figure.
-std::string CompareLines(const SeveranceResult& fifth, const SeveranceResult& full,
-                         char decimalSeparator);
+// when full taxation is the lower figure. Beside them the employer's withholding
+// and, under each method, what the income-tax return gives back or costs; for a
+// year without a flow chart a line says that the withholding is not available.
+std::string CompareLines(const SeveranceInput& input, const SeveranceResult& fifth, const SeveranceResult& full,
+                         const std::optional<ChartWithholding>& withholding, char decimalSeparator);
+
+// Age, tax-free part and taxable severance; which chart's rule the employer
+// withholds by; the taxes withheld on the severance and the severance paid out;
+// the taxes after the assessment by the result's method, and what the employee
+// can expect back (or must pay) with the income-tax return.
+std::string WithholdingLines(const SeveranceInput& input, const SeveranceResult& result,
+                             const ChartWithholding& withheld, char decimalSeparator);
+
+// The line that says the withholding is not available for `year` (before 2006).
+std::string WithholdingNotAvailable(int year);
+
+// The step of --explain for the withholding: the chart and its rule, the
+// amounts it was given and what it withholds.
+std::string ExplainWithholding(const SeveranceInput& input, const SeveranceResult& result,
+                               const ChartWithholding& withheld, char decimalSeparator);
 
 // One JSON object, without a line end: the inputs as read, by name; age, age
-// date, tax-free part and taxable severance; the four results unrounded and as
-// the dialog shows them; `withRuns`: the engine runs as "runs".
+// date, tax-free part and taxable severance; the rules that computed (engine
+// year or chart) and whether the chart computed; the four results unrounded and
+// as the dialog shows them; `withRuns`: the runs as "runs"; with the
+// withholding asked for, "withholding" (null for a year without a chart).
 std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator, bool withRuns = false);

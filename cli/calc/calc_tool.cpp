@@ -21,6 +21,10 @@ namespace {
 constexpr const char* kProgram = "lohmira-calc";
 constexpr int kExitUsage = kExitFailure;
 
+// The two views: the taxes after the assessment, or what the employer withholds.
+constexpr std::string_view kEstimateView = "estimate";
+constexpr std::string_view kWithholdingView = "withholding";
+
 void WriteWarnings(std::ostream& err, const std::vector<std::string>& warnings,
                    const std::string& prefix) {
     for (const std::string& warning : warnings) {
@@ -117,6 +121,15 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
         return kExitUsage;
     }
 
+    const std::string view =
+        options["view"]->count() > 0 ? given["view"] : std::string(DefaultText("view"));
+    if (view != kEstimateView && view != kWithholdingView) {
+        err << kProgram << ": --view must be " << kEstimateView << " or " << kWithholdingView << ", not "
+            << QuotedInput(view) << "\nRun " << kProgram << " --help for the options.\n";
+        return kExitUsage;
+    }
+    const bool withholding = view == kWithholdingView;
+
     CalcReading reading = ReadCalcOptions(texts, OptionSpelling::CommandLine, !jsonLines);
     if (!reading.request) {
         err << kProgram << ": " << reading.error << '\n';
@@ -124,7 +137,7 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
     }
     if (jsonLines) {
         // The lines are read with the command line's options as defaults; they warn for themselves.
-        return RunCalcLines(in, out, err, texts, clock, decimalSeparator, explain, *maxLineBytes);
+        return RunCalcLines(in, out, err, texts, clock, decimalSeparator, explain, *maxLineBytes, withholding);
     }
     const SeveranceReading read = ReadRequest(*reading.request, clock);
     for (const ReadingNote& note : read.notes) {
@@ -142,20 +155,36 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
         fifth.fullTaxation = false;
         SeveranceInput full = *read.input;
         full.fullTaxation = true;
-        const SeveranceResult onFifth = CalcSeverance(fifth);
+        // The withholding does not depend on the method.
+        const CalcOutcome onFifth = ComputeOutcome(fifth, true);
         const SeveranceResult onFull = CalcSeverance(full);
         std::string text;
         if (explain) {
-            text += ExplainLines(fifth, onFifth, decimalSeparator) + '\n';
+            text += ExplainLines(fifth, onFifth.result, decimalSeparator) + '\n';
             text += ExplainLines(full, onFull, decimalSeparator) + '\n';
+            if (onFifth.withholding) {
+                text += ExplainWithholding(fifth, onFifth.result, *onFifth.withholding, decimalSeparator) + '\n';
+            }
         }
-        text += CompareLines(onFifth, onFull, decimalSeparator);
+        text += CompareLines(*read.input, onFifth.result, onFull, onFifth.withholding, decimalSeparator);
         return Emit(out, err, text, 0);
     }
-    const CalcOutcome outcome{*read.input, CalcSeverance(*read.input)};
+    const CalcOutcome outcome = ComputeOutcome(*read.input, withholding);
     if (json) return Emit(out, err, OutcomeJson(outcome, decimalSeparator, explain) + '\n', 0);
+    if (withholding && !outcome.withholding) {
+        err << kProgram << ": --view withholding: the employer's withholding is computed by the flow chart "
+            << "of the year, and there is none for " << outcome.result.year << " (only from 2006 on)\n";
+        return kExitLineErrors;
+    }
     std::string text;
     if (explain) text += ExplainLines(outcome.input, outcome.result, decimalSeparator) + '\n';
-    text += ResultLines(outcome.result, decimalSeparator);
+    if (withholding) {
+        if (explain) {
+            text += ExplainWithholding(outcome.input, outcome.result, *outcome.withholding, decimalSeparator) + '\n';
+        }
+        text += WithholdingLines(outcome.input, outcome.result, *outcome.withholding, decimalSeparator);
+    } else {
+        text += ResultLines(outcome.result, decimalSeparator);
+    }
     return Emit(out, err, text, 0);
 }

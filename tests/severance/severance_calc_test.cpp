@@ -159,19 +159,20 @@ TEST_P(CalcSeveranceYears, EngineRulesOfTheYear) {
     SeveranceInput in = BaseInput();
     in.year = GetParam().year;
     RecordingEngine engine(FlatTaxes);
-    CalcSeverance(in, engine);
+    const SeveranceResult r = CalcSeverance(in, engine);
+    EXPECT_EQ(r.engineYear, GetParam().engineYear);
+    EXPECT_EQ(r.chart, nullptr);
     ASSERT_EQ(engine.runs.size(), 2u);
     EXPECT_EQ(engine.runs[0].year, GetParam().engineYear);
     EXPECT_EQ(engine.runs[1].year, GetParam().engineYear);
 }
 
-// 2003 kept the rules of 2002; the later years take those of 2006 for now; a
-// year outside the list counts as its first, 2002.
+// 2003 kept the rules of 2002; a year outside the list counts as its first, 2002.
 INSTANTIATE_TEST_SUITE_P(Years, CalcSeveranceYears,
                          ::testing::Values(YearCase{2002, 2002}, YearCase{2003, 2002},
                                            YearCase{2004, 2004}, YearCase{2005, 2005},
-                                           YearCase{2006, 2006}, YearCase{2026, 2006},
-                                           YearCase{2001, 2002}, YearCase{2027, 2002}),
+                                           YearCase{2006, 2006}, YearCase{2001, 2002},
+                                           YearCase{2027, 2002}),
                          [](const auto& info) {
                              return "Year" + std::to_string(info.param.year) + "_Rules" +
                                     std::to_string(info.param.engineYear);

@@ -275,7 +275,8 @@ private slots:
         auto dlg = StartDialog();
         dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
-        Entry entry{4, "45000", "30000", "10", 0, 0, 1, "01.01.1960", ""};
+        // The year is left at the one the window starts with, the newest.
+        Entry entry{24, "45000", "30000", "10", 0, 0, 1, "01.01.1960", ""};
         Type(*dlg, IDC_GEBURTSDATUM, entry.birthDate);
         Type(*dlg, IDC_BRUTTOLOHN, entry.wage);
         Type(*dlg, IDC_ABFINDUNG, entry.severance);
@@ -483,7 +484,8 @@ private slots:
         auto dlg = StartDialog();
         dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
-        const Entry entry{4, "45000", "30000", "10", 0, 0, 1, "01.01.1960", ""};
+        // The year is left at the one the window starts with, the newest.
+        const Entry entry{24, "45000", "30000", "10", 0, 0, 1, "01.01.1960", ""};
         Type(*dlg, IDC_GEBURTSDATUM, entry.birthDate);
         Type(*dlg, IDC_BRUTTOLOHN, entry.wage);
         Type(*dlg, IDC_ABFINDUNG, entry.severance);

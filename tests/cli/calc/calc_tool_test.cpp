@@ -373,8 +373,11 @@ TEST(CalcTool, CompareShowsWhatTheOneFifthRuleSaves) {
     const ToolRun run = RunTool(args);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
-    // Age, tax-free part and taxable severance once, a blank line, then the methods.
-    ASSERT_EQ(lines.size(), 10u) << run.out;
+    // Age, tax-free part and taxable severance once, a blank line, then the
+    // methods; 2004 has no flow chart, so no withholding beside them.
+    ASSERT_EQ(lines.size(), 11u) << run.out;
+    EXPECT_EQ(lines[10], "Der Lohnsteuerabzug bei Auszahlung ist für 2004 nicht verfügbar: "
+                         "Programmablaufpläne gibt es erst ab 2006.");
     EXPECT_EQ(lines[3], "");
     EXPECT_NE(lines[4].find("Fünftelregelung"), std::string::npos);
     EXPECT_NE(lines[4].find("Volle Besteuerung"), std::string::npos);
@@ -421,7 +424,7 @@ TEST(CalcTool, CompareShowsWhatTheOneFifthRuleCosts) {
                                  "--severance", "1", "--birth", "1.1.1960", "--compare"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 11u) << run.out;
+    ASSERT_EQ(lines.size(), 15u) << run.out;
     EXPECT_EQ(lines[9].rfind("Mehrbelastung durch die Fünftelregelung in EUR:", 0), 0u) << lines[9];
     EXPECT_EQ(lines[10], "Hinweis: Hier ergibt die volle Besteuerung den niedrigeren Betrag.");
 }
