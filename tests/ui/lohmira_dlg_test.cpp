@@ -462,18 +462,21 @@ private slots:
             return widget == nullptr ? 0 : widget->objectName().toInt();
         };
         QList<int> order{focusedControl()};
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < 24; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << focusedControl();
         }
         // The two methods are one stop, at the chosen one (the one-fifth rule at
         // the first start); the maker's link is reached with the mouse only, the
-        // hidden partner link not at all.
+        // hidden partner link not at all. The controls of the column to the right
+        // follow all of these; the ones 2026 does not read are passed by.
         const QList<int> expected{IDC_LINK_HOMEPAGE, IDC_JAHR,         IDC_BRUTTOLOHN, IDC_ABFINDUNG,
                                   IDC_FIRMA_SEIT,    IDC_STEUERKLASSE, IDC_KIRCHENSTEUER, IDC_SOZIALPFLICHTIG,
                                   IDC_GEBURTSDATUM,  IDC_VERLUST,      IDOK,           IDC_LOHNSTEUER,
                                   IDC_NETTO,         IDC_SOLI,         IDC_KIRCHENSTEUER_BETRAG,
-                                  IDC_FUENFTELREGELUNG, IDC_LINK_HOMEPAGE};
+                                  IDC_FUENFTELREGELUNG, IDC_KINDER,    IDC_KINDERLOS, IDC_KRANKENVERSICHERUNG,
+                                  IDC_ZUSATZBEITRAG, IDC_ANDERE_METHODE, IDC_EINBEHALT, IDC_ERSTATTUNG,
+                                  IDC_BERECHNUNG,    IDC_LINK_HOMEPAGE};
         QCOMPARE(order, expected);
     }
 
