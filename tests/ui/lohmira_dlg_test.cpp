@@ -416,13 +416,14 @@ private slots:
         for (const int year : {2005, 2006, 2016, 2025, 2026}) {
             entry.yearIndex = year - 2002;
             Enter(*dlg, entry);
+            const QString label = qobject_cast<QLabel*>(dlg->GetDlgItem(IDC_ERSTATTUNG_TEXT))->text();
             if (year < 2006) {
                 QCOMPARE(Edit(*dlg, IDC_EINBEHALT)->text(), QString());
                 QCOMPARE(Edit(*dlg, IDC_ERSTATTUNG)->text(), QString());
+                QCOMPARE(label, QString("Einbehalt und Erstattung erst ab 2006"));
                 continue;
             }
             QVERIFY(amount(IDC_EINBEHALT) > 0);
-            const QString label = qobject_cast<QLabel*>(dlg->GetDlgItem(IDC_ERSTATTUNG_TEXT))->text();
             const double refund = label.contains("Nachzahlung") ? -amount(IDC_ERSTATTUNG) : amount(IDC_ERSTATTUNG);
             const double taxes = amount(IDC_LOHNSTEUER) + amount(IDC_SOLI) + amount(IDC_KIRCHENSTEUER_BETRAG);
             QVERIFY2(std::abs(amount(IDC_EINBEHALT) - refund - taxes) < 0.015, qPrintable(QString::number(year)));

@@ -94,8 +94,10 @@ FormUpdate OnInputChanged(ISeveranceForm& form, const IClock& clock) {
         ShowResult(form, IDC_ERSTATTUNG, std::fabs(withholding->refund));
         update.refundLabel = withholding->refund < 0 ? "Erwartete Nachzahlung in EUR:" : "Erwartete Erstattung in EUR:";
     } else {
+        // Before 2006 there is no flow chart of the employer's withholding.
         form.SetResultText(IDC_EINBEHALT, "");
         form.SetResultText(IDC_ERSTATTUNG, "");
+        update.refundLabel = "Einbehalt und Erstattung erst ab 2006";
     }
 
     if (!update.notes.empty()) {

@@ -21,7 +21,9 @@ struct FormUpdate {
     std::vector<FieldNote> notes;  // on the entries read other than typed, in reading order
     std::string status;            // the status line under the results; empty: nothing to say
     std::string otherMethodLabel;  // names the other method's net severance
-    std::string refundLabel;       // "Erstattung" or "Nachzahlung"; empty without a withholding
+    // "Erstattung" or "Nachzahlung", or that the year has no withholding to show;
+    // empty when nothing was computed.
+    std::string refundLabel;
     // The calculation as computed; empty when nothing could be computed.
     std::optional<SeveranceInput> input;
     SeveranceResult result;
