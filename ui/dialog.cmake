@@ -13,6 +13,7 @@ target_sources(lohmira_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/persisted_inputs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radio_group_keys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reporting_link_opener.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/step_report_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tax_class_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/template_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/termination_signals.cpp
@@ -22,7 +23,8 @@ target_sources(lohmira_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/resources/lohmira.qrc
 )
 set_target_properties(lohmira_ui PROPERTIES AUTORCC ON)
-target_link_libraries(lohmira_ui PUBLIC lohmira_form lohmira_platform lohmira_images)
+# The step report is the calculator tool's own text, from its library.
+target_link_libraries(lohmira_ui PUBLIC lohmira_form lohmira_platform lohmira_images lohmira_calc_tool)
 
 add_executable(lohmira ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(lohmira PRIVATE lohmira_ui)

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QContextMenuEvent>
@@ -18,6 +19,11 @@
 #include <QWindow>
 
 #include "about_dlg.h"
+#include "amount_text.h"
+#include "chart_runs.h"
+#include "calc_explain.h"
+#include "decimal_separator.h"
+#include "step_report_window.h"
 #include "inputs_autosave.h"
 #include "jpeg_dib.h"
 #include "link_opener.h"
@@ -67,6 +73,13 @@ Widget* Control(const std::unordered_map<int, QWidget*>& controls, int controlId
     const auto it = controls.find(controlId);
     return it == controls.end() ? nullptr : qobject_cast<Widget*>(it->second);
 }
+
+// The edit fields whose reading can give a note, and so may be marked.
+constexpr int kNotedFields[] = {IDC_BRUTTOLOHN, IDC_ABFINDUNG, IDC_FIRMA_SEIT, IDC_GEBURTSDATUM,
+                                IDC_VERLUST,    IDC_KINDER,    IDC_PKV_BEITRAG, IDC_ZUSATZBEITRAG};
+
+// A field read other than typed stands on this colour, a pale yellow.
+const QColor kNotedFieldColour(0xFF, 0xF1, 0xB8);
 
 }  // namespace
 
@@ -158,6 +171,7 @@ void CLohmiraDlg::DoDataExchange() {
     m_linkHomepage = Control<CWebLinkCtrl>(m_controls, IDC_LINK_HOMEPAGE);
     m_linkPartner = Control<CWebLinkCtrl>(m_controls, IDC_LINK_PARTNER);
     m_linkMaker = Control<CWebLinkCtrl>(m_controls, IDC_LINK_MAKER);
+    m_labelStatus = Control<QLabel>(m_controls, IDC_STATUS);
 }
 
 void CLohmiraDlg::CreateWindowMenu() {
@@ -194,6 +208,18 @@ void CLohmiraDlg::ConnectMessageMap() {
     }
     connect(m_editVerlust, &QLineEdit::textChanged, this, &CLohmiraDlg::OnInputChanged);
     connect(Control<QAbstractButton>(m_controls, IDOK), &QAbstractButton::clicked, this, &QDialog::accept);
+
+    for (int edit : {IDC_KINDER, IDC_PKV_BEITRAG, IDC_ZUSATZBEITRAG}) {
+        connect(Control<QLineEdit>(m_controls, edit), &QLineEdit::textChanged, this, &CLohmiraDlg::OnInputChanged);
+    }
+    for (int combo : {IDC_KINDERLOS, IDC_KRANKENVERSICHERUNG}) {
+        connect(Control<QComboBox>(m_controls, combo), &QComboBox::activated, this, &CLohmiraDlg::OnInputChanged);
+    }
+    for (int check : {IDC_VOR_2006, IDC_RV_OST}) {
+        connect(Control<QCheckBox>(m_controls, check), &QCheckBox::clicked, this, &CLohmiraDlg::OnInputChanged);
+    }
+    connect(Control<QAbstractButton>(m_controls, IDC_BERECHNUNG), &QAbstractButton::clicked, this,
+            &CLohmiraDlg::OnShowCalculation);
 }
 
 int CLohmiraDlg::DoModal() {
@@ -312,8 +338,77 @@ void CLohmiraDlg::OnSysCommand(unsigned nID) {
 }
 
 void CLohmiraDlg::OnInputChanged() {
-    ::OnInputChanged(*this, *m_services.clock);
+    if (g_bRestoringInputs) return;
+    m_lastUpdate = ::OnInputChanged(*this, *m_services.clock);
+    ShowUpdate(m_lastUpdate);
     if (m_pAutoSave) m_pAutoSave->NoteChange();
+}
+
+// Everything but the results, which the recalculation wrote itself: which of the
+// later years' inputs are enabled, the fields read other than typed, the status
+// line, the changing labels and the step report.
+void CLohmiraDlg::ShowUpdate(const FormUpdate& update) {
+    const InputUse& use = update.use;
+    const std::pair<int, bool> enabled[] = {
+        {IDC_VOR_2006, use.agreedBefore2006}, {IDC_KINDER, use.children},
+        {IDC_KINDERLOS, use.childless},       {IDC_KRANKENVERSICHERUNG, use.health},
+        {IDC_PKV_BEITRAG, use.privatePremium}, {IDC_ZUSATZBEITRAG, use.additionalRate},
+        {IDC_RV_OST, use.eastPensionCeiling},
+    };
+    for (const auto& [id, on] : enabled) {
+        if (QWidget* control = GetDlgItem(id)) control->setEnabled(on);
+    }
+    if (auto* rate = Control<QLineEdit>(m_controls, IDC_ZUSATZBEITRAG)) {
+        // An empty field takes the year's average rate: the field says which.
+        const int year = ItemAt(kYearList, m_comboJahr->currentIndex()).value;
+        const QString average = QString::fromStdString(
+            ShowAmount(AverageAdditionalRateHundredths(year) / 100.0, 2, UserDecimalSeparator(), false));
+        rate->setPlaceholderText(use.additionalRate ? QStringLiteral("Ø %1").arg(average) : QString());
+    }
+
+    for (const int id : kNotedFields) {
+        QLineEdit* field = Control<QLineEdit>(m_controls, id);
+        if (field == nullptr) continue;
+        QStringList notes;
+        for (const FieldNote& note : update.notes) {
+            if (note.controlId == id) notes << QString::fromStdString(note.text);
+        }
+        const QString toolTip = notes.join('\n');
+        if (field->toolTip() == toolTip) continue;
+        field->setToolTip(toolTip);
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, notes.isEmpty() ? this->palette().color(QPalette::Base) : kNotedFieldColour);
+        field->setPalette(palette);
+    }
+
+    const QString status = QString::fromStdString(update.status);
+    if (m_labelStatus->text() != status) m_labelStatus->setText(status);
+    const std::pair<int, const std::string*> labels[] = {{IDC_ANDERE_METHODE_TEXT, &update.otherMethodLabel},
+                                                         {IDC_ERSTATTUNG_TEXT, &update.refundLabel}};
+    for (const auto& [id, text] : labels) {
+        QLabel* label = Control<QLabel>(m_controls, id);
+        if (label == nullptr || text->empty()) continue;
+        const QString shown = QString::fromStdString(*text);
+        if (label->text() != shown) label->setText(shown);
+    }
+    if (m_pStepReport != nullptr && m_pStepReport->isVisible()) ShowStepReport();
+}
+
+QString CLohmiraDlg::StatusText() const { return m_labelStatus->text(); }
+
+void CLohmiraDlg::OnShowCalculation() {
+    if (m_pStepReport == nullptr) m_pStepReport = new CStepReportWindow(this);
+    ShowStepReport();
+    m_pStepReport->show();
+    m_pStepReport->raise();
+    m_pStepReport->activateWindow();
+}
+
+void CLohmiraDlg::ShowStepReport() {
+    const FormUpdate& update = m_lastUpdate;
+    const std::string report = update.input ? ExplainLines(*update.input, update.result, UserDecimalSeparator())
+                                            : update.status;
+    m_pStepReport->SetReport(QString::fromStdString(report));
 }
 
 // The field never shows a class other than the one computed: a typed text that
@@ -462,7 +557,7 @@ int CLohmiraDlg::GetComboSelection(int controlId) const {
 }
 
 bool CLohmiraDlg::IsChecked(int controlId) const {
-    const QRadioButton* button = Control<QRadioButton>(m_controls, controlId);
+    const QAbstractButton* button = Control<QAbstractButton>(m_controls, controlId);
     return button != nullptr && button->isChecked();
 }
 
@@ -479,5 +574,5 @@ void CLohmiraDlg::SetComboSelection(int controlId, int index) {
 }
 
 void CLohmiraDlg::SetChecked(int controlId, bool checked) {
-    if (QRadioButton* button = Control<QRadioButton>(m_controls, controlId)) button->setChecked(checked);
+    if (QAbstractButton* button = Control<QAbstractButton>(m_controls, controlId)) button->setChecked(checked);
 }

@@ -7,13 +7,16 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 
 #include "banner_rotation.h"
 #include "banner_services.h"
 #include "clock.h"
+#include "input_changed.h"
 #include "inputs_form.h"
+#include "step_report_window.h"
 
 class QComboBox;
 class QLabel;
@@ -25,6 +28,7 @@ class CPicStatic;
 class CWebLinkCtrl;
 class CWindowLossWatch;
 class LinkOpener;
+
 
 // Where the calculator finds what lies outside it: the folder of its data
 // files, the profile that keeps the last inputs, and today's date.
@@ -98,6 +102,12 @@ public:
     QMenu* WindowMenu() const { return m_pWindowMenu; }
     // Whether the last inputs were put back at the start (and so are saved at the end).
     bool InputsRestored() const { return m_bInputsRestored; }
+    // The status line under the results.
+    QString StatusText() const;
+    // Opens the window with the step report of the current inputs (once; again it is raised).
+    void OnShowCalculation();
+    // The step report's window; null until it is first opened.
+    CStepReportWindow* StepReportWindow() const { return m_pStepReport; }
 
     // The form of the calculator, over the dialog's controls.
     std::string GetEditText(int controlId) const override;
@@ -126,6 +136,8 @@ private:
     void CentreWindow();
     void CentreAgainOnceTheFrameIsKnown();
     bool SaveInputsToProfile();
+    void ShowUpdate(const FormUpdate& update);
+    void ShowStepReport();
     void SaveOnceAtEnd();
     static void SaveRunningDialogAtExit();
 
@@ -157,6 +169,9 @@ private:
     CWebLinkCtrl* m_linkPartner = nullptr;
     CWebLinkCtrl* m_linkMaker = nullptr;
     QWidget* m_iconStatic = nullptr;
+    QLabel* m_labelStatus = nullptr;
+    QPointer<CStepReportWindow> m_pStepReport;  // created when first opened
+    FormUpdate m_lastUpdate;                     // what the last recalculation showed
 
     std::unordered_map<int, QWidget*> m_controls;
     QMenu* m_pWindowMenu = nullptr;

@@ -28,6 +28,9 @@ enum class ControlKind {
     GroupBox,       // a frame, optionally titled
     RadioButton,    // one of the two methods
     BannerStrip,    // the banner pictures
+    CheckBox,       // a yes-or-no input
+    PushButton,     // a button that is not the default
+    StatusText,     // static text that wraps to further lines
 };
 
 struct ControlTemplate {
@@ -40,8 +43,10 @@ struct ControlTemplate {
     const InputList* list = nullptr;  // a list's items
 };
 
-// The dialog's size in dialog units.
-inline constexpr int kDialogWidthUnits = 330;
+// The dialog's size in dialog units: the original controls keep the left 330
+// units; the inputs of the later years and the figures beside the results stand
+// in a column to their right.
+inline constexpr int kDialogWidthUnits = 562;
 inline constexpr int kDialogHeightUnits = 378;
 inline constexpr const char* kDialogCaption = "Fiskalos Kalmora";
 

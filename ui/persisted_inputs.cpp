@@ -33,6 +33,8 @@ void RestoreInputs(IInputsForm& form, const CProfileFile& profile) {
         const int value = profile.GetProfileInt(kInputsSection, input.key, fallback);
         if (input.kind == StoredValueKind::Selection) {
             form.SetComboSelection(input.controlId, value);
+        } else if (input.kind == StoredValueKind::Checked) {
+            form.SetChecked(input.controlId, value != 0);
         } else {
             form.SetChecked(IDC_VOLLBESTEUERUNG, value != 0);
             form.SetChecked(IDC_FUENFTELREGELUNG, value == 0);
@@ -44,6 +46,7 @@ namespace {
 
 int StoredInputNumber(const IInputsForm& form, const StoredInput& input) {
     if (input.kind == StoredValueKind::Selection) return form.GetComboSelection(input.controlId);
+    if (input.kind == StoredValueKind::Checked) return form.IsChecked(input.controlId) ? 1 : 0;
     return form.IsChecked(IDC_VOLLBESTEUERUNG) ? 1 : 0;
 }
 

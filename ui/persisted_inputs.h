@@ -14,6 +14,7 @@ enum class StoredValueKind {
     Text,       // an edit field's text, exactly as typed
     Selection,  // a list's selected index, -1 when nothing is selected
     FullTaxation,  // 1 when "Volle Besteuerung" is checked, else 0 (the one-fifth rule)
+    Checked,       // a check box: 1 when checked, else 0
 };
 
 struct StoredInput {
@@ -21,13 +22,16 @@ struct StoredInput {
     StoredValueKind kind;
     int controlId;
     const char* defaultText;  // for texts
-    int defaultNumber;        // for the method; a selection's default is its list's
+    int defaultNumber;        // for the method and check boxes; a selection's default is its list's
 };
 
-// The nine stored inputs, in the order they are saved. Restoring takes the texts
-// first, then the selections and the method, each in this order. The year of
-// calculation is not kept: every start computes for the newest year.
-inline constexpr std::array<StoredInput, 9> kStoredInputs = {{
+// The stored inputs, in the order they are saved: the nine the calculator always
+// kept, then the inputs of the later years under keys of their own, so that a
+// profile without them restores the nine exactly and gives the others their
+// defaults. Restoring takes the texts first, then the selections, the method and
+// the check boxes, each in this order. The year of calculation is not kept:
+// every start computes for the newest year.
+inline constexpr std::array<StoredInput, 16> kStoredInputs = {{
     {"ZVK", StoredValueKind::Text, IDC_BRUTTOLOHN, "0", 0},
     {"ABFINDUNG", StoredValueKind::Text, IDC_ABFINDUNG, "0", 0},
     {"GEBURTSDATUM", StoredValueKind::Text, IDC_GEBURTSDATUM, "", 0},
@@ -37,6 +41,13 @@ inline constexpr std::array<StoredInput, 9> kStoredInputs = {{
     {"SOZIALPFLICHTIG", StoredValueKind::Selection, IDC_SOZIALPFLICHTIG, nullptr, 0},
     {"STEUERKLASSE", StoredValueKind::Selection, IDC_STEUERKLASSE, nullptr, 0},
     {"VERLUST", StoredValueKind::Text, IDC_VERLUST, "", 0},
+    {"VOR_2006", StoredValueKind::Checked, IDC_VOR_2006, nullptr, 0},
+    {"KINDER", StoredValueKind::Text, IDC_KINDER, "", 0},
+    {"KINDERLOS", StoredValueKind::Selection, IDC_KINDERLOS, nullptr, 0},
+    {"KRANKENVERSICHERUNG", StoredValueKind::Selection, IDC_KRANKENVERSICHERUNG, nullptr, 0},
+    {"PKV_BEITRAG", StoredValueKind::Text, IDC_PKV_BEITRAG, "", 0},
+    {"ZUSATZBEITRAG", StoredValueKind::Text, IDC_ZUSATZBEITRAG, "", 0},
+    {"RV_OST", StoredValueKind::Checked, IDC_RV_OST, nullptr, 0},
 }};
 
 // Puts the last inputs back into the form. Every start first selects each list's

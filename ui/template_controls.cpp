@@ -1,11 +1,13 @@
 #include "template_controls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 
@@ -131,6 +133,28 @@ QWidget* CreateTemplateControl(QWidget* parent, const ControlTemplate& control, 
     case ControlKind::RadioButton: {
         widget = new QRadioButton(QString::fromUtf8(control.text), parent);
         PlaceText(widget, control, units);
+        break;
+    }
+    case ControlKind::CheckBox: {
+        widget = new QCheckBox(QString::fromUtf8(control.text), parent);
+        PlaceText(widget, control, units);
+        break;
+    }
+    case ControlKind::PushButton: {
+        auto* button = new CFocusFrameButton(QString::fromUtf8(control.text), parent);
+        button->setAutoDefault(false);
+        button->setGeometry(PixelRect(control, units));
+        GrowToSizeHint(button);
+        widget = button;
+        break;
+    }
+    case ControlKind::StatusText: {
+        QLabel* label = CreateLabel(parent, control, Qt::AlignLeft);
+        label->setWordWrap(true);
+        // Its text can be selected and copied, but the Tab key passes it by.
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setGeometry(PixelRect(control, units));
+        widget = label;
         break;
     }
     }

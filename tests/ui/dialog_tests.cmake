@@ -2,7 +2,10 @@
 # Results are shown with the user's decimal separator: the tests pin the C locale.
 lohmira_add_ui_test(lohmira_dlg_test ${CMAKE_CURRENT_LIST_DIR}/lohmira_dlg_test.cpp)
 target_link_libraries(lohmira_dlg_test PRIVATE lohmira_calc_tool)
-set_property(TEST lohmira_dlg_test APPEND PROPERTY ENVIRONMENT "LC_ALL=C")
+# The window is wider than the offscreen platform's default screen of 800 pixels:
+# the tests give it a screen of a common desktop's size, where it is centred whole.
+set_property(TEST lohmira_dlg_test APPEND PROPERTY ENVIRONMENT "LC_ALL=C"
+  "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/desktop_screen.json")
 
 # Without a display the program says so in one line, names the tool that computes
 # without one, and ends with status 1.

@@ -21,6 +21,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,6 +52,7 @@
 #include "message_box.h"
 #include "persisted_inputs.h"
 #include "profile_file.h"
+#include "step_report_window.h"
 #include "termination_signals.h"
 #include "web_link_ctrl.h"
 
@@ -100,7 +102,23 @@ struct Entry {
     QString wage, severance, serviceYears;
     int taxClass, church, social;
     QString birthDate, allowances;
+    // The inputs of the later years; each goes to the tool only for the years
+    // that read it (see Uses).
+    QString children = {};
+    int childless = 0;  // position: automatisch, Ja, Nein
+    int health = 0;     // position: gesetzlich, privat
+    QString premium = {}, additionalRate = {};
+    bool eastCeiling = false, agreedBefore2006 = false;
 };
+
+// Which of the later years' inputs a year reads, as the window enables them.
+struct Uses {
+    bool agreed, childless, health, premium, rate, east;
+};
+Uses UsesOf(int year, bool privateInsurance) {
+    return {year == 2006 || year == 2007, year >= 2010, year >= 2010, year >= 2010 && privateInsurance,
+            year >= 2015 && !privateInsurance, year >= 2010 && year <= 2024};
+}
 
 }  // namespace
 
@@ -128,7 +146,31 @@ std::vector<std::string> ToolOptions(const Entry& entry, bool full) {
     for (const auto& [option, text] : texts) {
         if (!text.isEmpty()) options.insert(options.end(), {option, text.toStdString()});
     }
+    const Uses uses = UsesOf(2002 + entry.yearIndex, entry.health == 1);
+    if (!entry.children.isEmpty()) options.insert(options.end(), {"--children", entry.children.toStdString()});
+    if (uses.childless && entry.childless > 0) {
+        options.insert(options.end(), {"--childless", entry.childless == 1 ? "yes" : "no"});
+    }
+    if (uses.health) options.insert(options.end(), {"--health", entry.health == 1 ? "private" : "statutory"});
+    if (uses.premium && !entry.premium.isEmpty()) {
+        options.insert(options.end(), {"--private-premium", entry.premium.toStdString()});
+    }
+    if (uses.rate && !entry.additionalRate.isEmpty()) {
+        options.insert(options.end(), {"--additional-rate", entry.additionalRate.toStdString()});
+    }
+    if (uses.east && entry.eastCeiling) options.push_back("--east-pension-ceiling");
+    if (uses.agreed && entry.agreedBefore2006) options.push_back("--agreed-before-2006");
     return options;
+}
+
+// What lohmira-calc prints for these options.
+std::string ToolOutput(std::vector<std::string> options) {
+    std::istringstream inStream;
+    std::ostringstream outStream, err;
+    StreamInput in(inStream);
+    StreamOutput out(outStream);
+    if (RunCalcTool(options, in, out, err, CountingClock{}, ',') != 0) qWarning() << err.str().c_str();
+    return outStream.str();
 }
 
 // The four results as lohmira-calc shows them: wage tax, surcharge, church tax, net.
@@ -183,6 +225,33 @@ private:
 
     QLineEdit* Edit(CLohmiraDlg& dlg, int id) { return qobject_cast<QLineEdit*>(dlg.GetDlgItem(id)); }
     QComboBox* Combo(CLohmiraDlg& dlg, int id) { return qobject_cast<QComboBox*>(dlg.GetDlgItem(id)); }
+    QCheckBox* Check(CLohmiraDlg& dlg, int id) { return qobject_cast<QCheckBox*>(dlg.GetDlgItem(id)); }
+    // Everything of the entry into the window, as the user enters it.
+    void Enter(CLohmiraDlg& dlg, const Entry& entry) {
+        Choose(dlg, IDC_JAHR, entry.yearIndex);
+        Choose(dlg, IDC_STEUERKLASSE, entry.taxClass);
+        Choose(dlg, IDC_KIRCHENSTEUER, entry.church);
+        Choose(dlg, IDC_SOZIALPFLICHTIG, entry.social);
+        Choose(dlg, IDC_KINDERLOS, entry.childless);
+        Choose(dlg, IDC_KRANKENVERSICHERUNG, entry.health);
+        const std::pair<int, QString> texts[] = {
+            {IDC_GEBURTSDATUM, entry.birthDate}, {IDC_BRUTTOLOHN, entry.wage},     {IDC_ABFINDUNG, entry.severance},
+            {IDC_FIRMA_SEIT, entry.serviceYears}, {IDC_VERLUST, entry.allowances}, {IDC_KINDER, entry.children},
+            {IDC_PKV_BEITRAG, entry.premium},    {IDC_ZUSATZBEITRAG, entry.additionalRate}};
+        for (const auto& [id, text] : texts) {
+            // A field the year does not read takes no keystrokes; its text is put there all the same.
+            if (Edit(dlg, id)->isEnabled()) {
+                Type(dlg, id, text);
+            } else {
+                Edit(dlg, id)->setText(text);
+            }
+        }
+        const std::pair<int, bool> checks[] = {{IDC_RV_OST, entry.eastCeiling}, {IDC_VOR_2006, entry.agreedBefore2006}};
+        for (const auto& [id, on] : checks) {
+            Check(dlg, id)->setChecked(on);
+            emit Check(dlg, id)->clicked(on);
+        }
+    }
     QStringList Results(CLohmiraDlg& dlg) {
         return {Edit(dlg, IDC_LOHNSTEUER)->text(), Edit(dlg, IDC_SOLI)->text(),
                 Edit(dlg, IDC_KIRCHENSTEUER_BETRAG)->text(), Edit(dlg, IDC_NETTO)->text()};
@@ -298,6 +367,152 @@ private slots:
         QCOMPARE(CProfileFile(ProfilePath().toStdString()).GetProfileInt("MAIN", "STEUERKLASSE", -9), taxClass);
     }
 
+    // Every year can be chosen and computes as the tool does, with the later
+    // years' inputs where the year reads them (and only there: the window
+    // enables exactly those controls), by both methods.
+    void everyYearComputesAsTheToolWithTheInputsItReads_data() {
+        QTest::addColumn<Entry>("entry");
+        QTest::newRow("statutory, childless, 1,9 %")
+            << Entry{0, "52000", "80000", "16", 0, 1, 0, "10.10.1966", "", "", 1, 0, "", "1,9", true, true};
+        QTest::newRow("private, two children, class III")
+            << Entry{0, "61234,56", "150000", "22", 2, 2, 0, "03.07.1950", "1200", "2", 0, 1, "480,25", "", true,
+                     true};
+        QTest::newRow("not insured, half a child, class II")
+            << Entry{0, "28000", "45000", "8", 1, 0, 1, "28.02.1985", "", "0,5", 2, 0, "", "", false, false};
+    }
+    void everyYearComputesAsTheToolWithTheInputsItReads() {
+        QFETCH(Entry, entry);
+        auto dlg = StartDialog();
+        QCOMPARE(Combo(*dlg, IDC_JAHR)->currentText(), QString("2026"));
+        for (int position = 0; position < Combo(*dlg, IDC_JAHR)->count(); ++position) {
+            entry.yearIndex = position;
+            const int year = 2002 + position;
+            Enter(*dlg, entry);
+            QCOMPARE(Combo(*dlg, IDC_JAHR)->currentText(), QString::number(year));
+            const Uses uses = UsesOf(year, entry.health == 1);
+            const std::pair<int, bool> enabled[] = {
+                {IDC_VOR_2006, uses.agreed},      {IDC_KINDER, true},          {IDC_KINDERLOS, uses.childless},
+                {IDC_KRANKENVERSICHERUNG, uses.health}, {IDC_PKV_BEITRAG, uses.premium},
+                {IDC_ZUSATZBEITRAG, uses.rate},   {IDC_RV_OST, uses.east}};
+            for (const auto& [id, on] : enabled) {
+                QVERIFY2(dlg->GetDlgItem(id)->isEnabled() == on, qPrintable(QString("%1: %2").arg(year).arg(id)));
+            }
+            const bool full = position % 2 == 1;
+            QTest::mouseClick(dlg->GetDlgItem(full ? IDC_VOLLBESTEUERUNG : IDC_FUENFTELREGELUNG), Qt::LeftButton, {},
+                              QPoint(5, 5));
+            QCOMPARE(Results(*dlg), ToolResults(entry, full));
+            // Beside the methods: the net severance of the other one.
+            QCOMPARE(Edit(*dlg, IDC_ANDERE_METHODE)->text(), ToolResults(entry, !full)[3]);
+            QCOMPARE(dlg->StatusText(), QString());
+        }
+    }
+
+    // The employer withholds by the year's chart: from 2006 on the window shows
+    // what is withheld and what the assessment gives back or asks for, so that
+    // the withheld total less the refund is the tax of the results.
+    void theWithholdingStandsBesideTheResults() {
+        auto dlg = StartDialog();
+        Entry entry{0, "52000", "80000", "16", 0, 1, 0, "10.10.1966", ""};
+        const auto amount = [&](int id) { return Edit(*dlg, id)->text().remove('.').replace(',', '.').toDouble(); };
+        for (const int year : {2005, 2006, 2016, 2025, 2026}) {
+            entry.yearIndex = year - 2002;
+            Enter(*dlg, entry);
+            const QString label = qobject_cast<QLabel*>(dlg->GetDlgItem(IDC_ERSTATTUNG_TEXT))->text();
+            if (year < 2006) {
+                QCOMPARE(Edit(*dlg, IDC_EINBEHALT)->text(), QString());
+                QCOMPARE(Edit(*dlg, IDC_ERSTATTUNG)->text(), QString());
+                QCOMPARE(label, QString("Einbehalt und Erstattung erst ab 2006"));
+                continue;
+            }
+            QVERIFY(amount(IDC_EINBEHALT) > 0);
+            const double refund = label.contains("Nachzahlung") ? -amount(IDC_ERSTATTUNG) : amount(IDC_ERSTATTUNG);
+            const double taxes = amount(IDC_LOHNSTEUER) + amount(IDC_SOLI) + amount(IDC_KIRCHENSTEUER_BETRAG);
+            QVERIFY2(std::abs(amount(IDC_EINBEHALT) - refund - taxes) < 0.015, qPrintable(QString::number(year)));
+        }
+    }
+
+    // Each kind of reading note marks its field, says the note in the field's
+    // tooltip and in the status line, and goes away when the text is mended.
+    void aReadingNoteShowsUntilTheTextIsMended_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<QString>("mended");
+        QTest::newRow("point before three digits") << IDC_BRUTTOLOHN << "40.000" << "zählt als 40,00" << "40000";
+        QTest::newRow("thousands point") << IDC_BRUTTOLOHN << "45.000,50" << "ohne Tausenderpunkte: „45000,50“"
+                                         << "45000,50";
+        QTest::newRow("letters") << IDC_ABFINDUNG << "dreißig" << "beginnt nicht mit einer Zahl" << "30000";
+        QTest::newRow("no such date") << IDC_GEBURTSDATUM << "31.02.1960" << "kein Tag des Kalenders" << "29.02.1960";
+        QTest::newRow("two-digit year") << IDC_GEBURTSDATUM << "01.01.60" << "zählt als das Jahr 0060" << "01.01.1960";
+        QTest::newRow("fraction of a child allowance") << IDC_KINDER << "1,3" << "zählt als 1,5" << "1,5";
+    }
+    void aReadingNoteShowsUntilTheTextIsMended() {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, says);
+        QFETCH(QString, mended);
+        auto dlg = StartDialog();
+        Enter(*dlg, Entry{24, "45000", "30000", "10", 0, 0, 1, "01.01.1960", ""});
+        QLineEdit* edit = Edit(*dlg, field);
+        const QColor plain = edit->palette().color(QPalette::Base);
+        QCOMPARE(dlg->StatusText(), QString());
+
+        Type(*dlg, field, typed);
+        QCOMPARE(edit->text(), typed);  // nothing refused or corrected
+        QVERIFY2(edit->toolTip().contains(says), qPrintable(edit->toolTip()));
+        // The status line says the field's first note (a two-digit year is also before 1900).
+        QVERIFY(dlg->StatusText().startsWith(edit->toolTip().section('\n', 0, 0)));
+        QVERIFY(edit->palette().color(QPalette::Base) != plain);
+        QVERIFY(!Edit(*dlg, IDC_NETTO)->text().isEmpty());
+
+        Type(*dlg, field, mended);
+        QCOMPARE(edit->toolTip(), QString());
+        QCOMPARE(dlg->StatusText(), QString());
+        QCOMPARE(edit->palette().color(QPalette::Base), plain);
+    }
+
+    // A birth date that is not complete leaves no figure of the inputs before on
+    // screen, whatever input changes after it.
+    void anIncompleteBirthDateEmptiesTheResults() {
+        auto dlg = StartDialog();
+        Enter(*dlg, Entry{24, "45000", "30000", "10", 0, 0, 1, "01.01.1960", ""});
+        QVERIFY(!Edit(*dlg, IDC_NETTO)->text().isEmpty());
+        for (const QString birth : {"", "1.1", "10/10/1954"}) {
+            Type(*dlg, IDC_GEBURTSDATUM, birth);
+            Type(*dlg, IDC_ABFINDUNG, "40000");
+            for (int id : {IDC_LOHNSTEUER, IDC_SOLI, IDC_KIRCHENSTEUER_BETRAG, IDC_NETTO, IDC_ANDERE_METHODE,
+                           IDC_EINBEHALT, IDC_ERSTATTUNG}) {
+                QCOMPARE(Edit(*dlg, id)->text(), QString());
+            }
+            QVERIFY2(dlg->StatusText().contains("TT.MM.JJJJ"), qPrintable(dlg->StatusText()));
+        }
+    }
+
+    // The step report is the tool's --explain text for the same inputs; its
+    // window is made when first opened and follows the inputs.
+    void theStepReportIsTheToolsExplanation() {
+        auto dlg = StartDialog();
+        Entry entry{22, "52000", "80000", "16", 0, 1, 0, "10.10.1966", "", "1", 2, 0, "", "1,9"};
+        Enter(*dlg, entry);
+        QVERIFY(dlg->StepReportWindow() == nullptr);
+        QTest::mouseClick(dlg->GetDlgItem(IDC_BERECHNUNG), Qt::LeftButton);
+        CStepReportWindow* report = dlg->StepReportWindow();
+        QVERIFY(report != nullptr && report->isVisible());
+        const auto explained = [&] {
+            std::vector<std::string> options = ToolOptions(entry, false);
+            options.erase(options.begin());  // not --json
+            options.push_back("--explain");
+            return QString::fromStdString(ToolOutput(options));
+        };
+        QVERIFY(!report->Report().isEmpty());
+        QVERIFY2(explained().startsWith(report->Report() + "\n"), qPrintable(report->Report()));
+
+        entry.severance = "95000";
+        Type(*dlg, IDC_ABFINDUNG, entry.severance);
+        QVERIFY2(explained().startsWith(report->Report() + "\n"), qPrintable(report->Report()));
+        QVERIFY(report->Report().contains("95.000"));
+    }
+
     void firstStartShowsTheDefaults() {
         auto dlg = StartDialog();
         QVERIFY(dlg);
@@ -332,6 +547,51 @@ private slots:
         QVERIFY(dlg->IsChecked(IDC_VOLLBESTEUERUNG));
         QVERIFY(!dlg->IsChecked(IDC_FUENFTELREGELUNG));
         QVERIFY(!Edit(*dlg, IDC_NETTO)->text().isEmpty());
+    }
+
+    // A profile of the nine inputs only, as the calculator wrote it before the
+    // later years' inputs, restores those nine exactly and gives the others their
+    // defaults; the nine are written back unchanged. A profile with the new keys
+    // comes back as it was.
+    void theProfileKeepsTheNineAndTheNewInputs() {
+        const std::vector<std::pair<std::string, std::string>> nine = {
+            {"ZVK", "45.000,50"},   {"ABFINDUNG", "30000"}, {"GEBURTSDATUM", "01.01.1960"},
+            {"IN_FIRMA_SEIT", "10"}, {"KSTEUER", "2"},      {"VOLLBESTEUERUNG", "1"},
+            {"SOZIALPFLICHTIG", "0"}, {"STEUERKLASSE", "3"}, {"VERLUST", "100"}};
+        const std::vector<std::pair<std::string, std::string>> added = {
+            {"VOR_2006", "1"},       {"KINDER", "1,5"},        {"KINDERLOS", "2"}, {"KRANKENVERSICHERUNG", "1"},
+            {"PKV_BEITRAG", "410,20"}, {"ZUSATZBEITRAG", "2,1"}, {"RV_OST", "1"}};
+        const auto profile = [](const std::vector<std::pair<std::string, std::string>>& keys) {
+            std::string text = "[MAIN]\n";
+            for (const auto& [key, value] : keys) text += key + "=" + value + "\n";
+            return text;
+        };
+        const auto savedValue = [this](const std::string& key) {
+            return CProfileFile(ProfilePath().toStdString()).GetProfileString("MAIN", key.c_str(), "missing");
+        };
+
+        WriteFile(ProfilePath(), profile(nine));
+        auto dlg = StartDialog();
+        QCOMPARE(Edit(*dlg, IDC_BRUTTOLOHN)->text(), QString("45.000,50"));
+        QCOMPARE(Combo(*dlg, IDC_STEUERKLASSE)->currentIndex(), 3);
+        QVERIFY(dlg->IsChecked(IDC_VOLLBESTEUERUNG));
+        for (int id : {IDC_KINDER, IDC_PKV_BEITRAG, IDC_ZUSATZBEITRAG}) QCOMPARE(Edit(*dlg, id)->text(), QString());
+        QCOMPARE(Combo(*dlg, IDC_KINDERLOS)->currentText(), QString("automatisch"));
+        QCOMPARE(Combo(*dlg, IDC_KRANKENVERSICHERUNG)->currentText(), QString("gesetzlich"));
+        QVERIFY(!dlg->IsChecked(IDC_VOR_2006) && !dlg->IsChecked(IDC_RV_OST));
+        dlg->close();
+        for (const auto& [key, value] : nine) QCOMPARE(savedValue(key), value);
+
+        WriteFile(ProfilePath(), profile(nine) + profile(added).substr(std::string("[MAIN]\n").size()));
+        dlg = StartDialog();
+        QCOMPARE(Edit(*dlg, IDC_KINDER)->text(), QString("1,5"));
+        QCOMPARE(Combo(*dlg, IDC_KINDERLOS)->currentText(), QString("Nein"));
+        QCOMPARE(Combo(*dlg, IDC_KRANKENVERSICHERUNG)->currentText(), QString("privat"));
+        QCOMPARE(Edit(*dlg, IDC_PKV_BEITRAG)->text(), QString("410,20"));
+        QVERIFY(dlg->IsChecked(IDC_VOR_2006) && dlg->IsChecked(IDC_RV_OST));
+        dlg->close();
+        for (const auto& [key, value] : nine) QCOMPARE(savedValue(key), value);
+        for (const auto& [key, value] : added) QCOMPARE(savedValue(key), value);
     }
 
     void aStoredIndexOutsideItsListLeavesTheListEmpty() {
@@ -463,18 +723,21 @@ private slots:
             return widget == nullptr ? 0 : widget->objectName().toInt();
         };
         QList<int> order{focusedControl()};
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < 24; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << focusedControl();
         }
         // The two methods are one stop, at the chosen one (the one-fifth rule at
         // the first start); the maker's link is reached with the mouse only, the
-        // hidden partner link not at all.
+        // hidden partner link not at all. The controls of the column to the right
+        // follow all of these; the ones 2026 does not read are passed by.
         const QList<int> expected{IDC_LINK_HOMEPAGE, IDC_JAHR,         IDC_BRUTTOLOHN, IDC_ABFINDUNG,
                                   IDC_FIRMA_SEIT,    IDC_STEUERKLASSE, IDC_KIRCHENSTEUER, IDC_SOZIALPFLICHTIG,
                                   IDC_GEBURTSDATUM,  IDC_VERLUST,      IDOK,           IDC_LOHNSTEUER,
                                   IDC_NETTO,         IDC_SOLI,         IDC_KIRCHENSTEUER_BETRAG,
-                                  IDC_FUENFTELREGELUNG, IDC_LINK_HOMEPAGE};
+                                  IDC_FUENFTELREGELUNG, IDC_KINDER,    IDC_KINDERLOS, IDC_KRANKENVERSICHERUNG,
+                                  IDC_ZUSATZBEITRAG, IDC_ANDERE_METHODE, IDC_EINBEHALT, IDC_ERSTATTUNG,
+                                  IDC_BERECHNUNG,    IDC_LINK_HOMEPAGE};
         QCOMPARE(order, expected);
     }
 

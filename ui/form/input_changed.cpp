@@ -1,12 +1,14 @@
 #include "input_changed.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "amount_text.h"
 #include "dialog_entries.h"
-#include "severance_calc.h"
+#include "german_notes.h"
 #include "severance_reading.h"
+#include "withholding_view.h"
 
 bool g_bRestoringInputs = false;
 
@@ -31,18 +33,77 @@ void ShowResult(ISeveranceForm& form, int controlId, double value) {
     SetEditDouble(value, 2, field, true);
 }
 
+constexpr int kResultFields[] = {IDC_LOHNSTEUER, IDC_SOLI, IDC_KIRCHENSTEUER_BETRAG, IDC_NETTO,
+                                 IDC_ANDERE_METHODE, IDC_EINBEHALT, IDC_ERSTATTUNG};
+
+// Whether a note belongs to a control the year reads: a note on a field the
+// calculation leaves aside would only distract.
+bool ControlUsed(int controlId, const InputUse& use) {
+    switch (controlId) {
+    case IDC_KINDER: return use.children;
+    case IDC_PKV_BEITRAG: return use.privatePremium;
+    case IDC_ZUSATZBEITRAG: return use.additionalRate;
+    default: return true;
+    }
+}
+
+std::string OtherMethodLabel(bool fullTaxation) {
+    return fullTaxation ? "Netto mit Fünftelregelung in EUR:" : "Netto bei voller Besteuerung in EUR:";
+}
+
 }  // namespace
 
-std::vector<ReadingNote> OnInputChanged(ISeveranceForm& form, const IClock& clock) {
-    if (g_bRestoringInputs) return {};
+FormUpdate OnInputChanged(ISeveranceForm& form, const IClock& clock) {
+    FormUpdate update;
+    if (g_bRestoringInputs) return update;
 
-    SeveranceReading reading = ReadSeveranceInput(ReadDialogEntries(form), clock);
-    if (!reading.input) return std::move(reading.notes);
+    std::vector<FieldNote> fieldNotes;
+    SeveranceEntries entries = ReadDialogEntries(form, fieldNotes);
+    update.use = InputsUsedIn(entries.values.year, entries.values.health);
+    entries.values = WithOnlyTheUsedInputs(entries.values);
+    update.otherMethodLabel = OtherMethodLabel(entries.values.fullTaxation);
 
-    const SeveranceResult result = CalcSeverance(*reading.input);
+    SeveranceReading reading = ReadSeveranceInput(entries, clock);
+    for (const ReadingNote& note : reading.notes) {
+        update.notes.push_back({ControlOfEntry(note.entry), GermanNote(note)});
+    }
+    for (FieldNote& note : fieldNotes) {
+        if (ControlUsed(note.controlId, update.use)) update.notes.push_back(std::move(note));
+    }
+
+    if (!reading.input) {
+        for (const int id : kResultFields) form.SetResultText(id, "");
+        update.status = GermanIncompleteBirthDate(*entries.birthDate);
+        return update;
+    }
+
+    const SeveranceInput& input = *reading.input;
+    update.result = CalcSeverance(input);
+    const SeveranceResult& result = update.result;
     ShowResult(form, IDC_LOHNSTEUER, result.wageTax);
     ShowResult(form, IDC_SOLI, result.solidaritySurcharge);
     ShowResult(form, IDC_KIRCHENSTEUER_BETRAG, result.churchTax);
     ShowResult(form, IDC_NETTO, result.netSeverance);
-    return std::move(reading.notes);
+
+    SeveranceInput other = input;
+    other.fullTaxation = !input.fullTaxation;
+    ShowResult(form, IDC_ANDERE_METHODE, CalcSeverance(other).netSeverance);
+
+    if (const std::optional<WithholdingView> withholding = EmployerWithholding(input, result)) {
+        ShowResult(form, IDC_EINBEHALT, withholding->withheld);
+        ShowResult(form, IDC_ERSTATTUNG, std::fabs(withholding->refund));
+        update.refundLabel = withholding->refund < 0 ? "Erwartete Nachzahlung in EUR:" : "Erwartete Erstattung in EUR:";
+    } else {
+        // Before 2006 there is no flow chart of the employer's withholding.
+        form.SetResultText(IDC_EINBEHALT, "");
+        form.SetResultText(IDC_ERSTATTUNG, "");
+        update.refundLabel = "Einbehalt und Erstattung erst ab 2006";
+    }
+
+    if (!update.notes.empty()) {
+        update.status = update.notes.front().text;
+        if (update.notes.size() > 1) update.status += " Weitere Hinweise an den markierten Feldern.";
+    }
+    update.input = input;
+    return update;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "clock.h"
-#include "severance_reading.h"
+#include "dialog_entries.h"
+#include "input_use.h"
+#include "severance_calc.h"
 #include "severance_form.h"
 
 // Set while the dialog writes restored texts into its edit fields at start-up:
@@ -11,9 +15,24 @@
 // inputs.
 extern bool g_bRestoringInputs;
 
+// What the window shows besides the results after a change of the inputs.
+struct FormUpdate {
+    InputUse use;                  // the controls of the later years' inputs the year enables
+    std::vector<FieldNote> notes;  // on the entries read other than typed, in reading order
+    std::string status;            // the status line under the results; empty: nothing to say
+    std::string otherMethodLabel;  // names the other method's net severance
+    // "Erstattung" or "Nachzahlung", or that the year has no withholding to show;
+    // empty when nothing was computed.
+    std::string refundLabel;
+    // The calculation as computed; empty when nothing could be computed.
+    std::optional<SeveranceInput> input;
+    SeveranceResult result;
+};
+
 // Recomputes after a change of any input: reads every input of `form` again,
-// computes, and shows the four results with two decimals, the user's decimal
-// separator and thousands grouping. With a birth date of fewer than three
-// parts nothing is computed and the results keep what they show. Returns the
-// notes on entries that were not read wholly, for the dialog to show.
-std::vector<ReadingNote> OnInputChanged(ISeveranceForm& form, const IClock& clock);
+// computes, and shows the four results, the other method's net severance, the
+// employer's withholding and the refund with two decimals, the user's decimal
+// separator and thousands grouping. With a birth date of fewer than three parts
+// nothing is computed: every result field is emptied and the status line says
+// what is missing. While inputs are restored nothing happens (an empty update).
+FormUpdate OnInputChanged(ISeveranceForm& form, const IClock& clock);

@@ -92,11 +92,16 @@ TEST(OnInputChanged, ShowsTheFourResultsInOrder) {
 
     SeveranceInput in = FilledInput();
     const SeveranceResult r = CalcSeverance(in);
+    in.fullTaxation = false;
     const std::vector<std::pair<int, std::string>> expected{
         {IDC_LOHNSTEUER, Shown(r.wageTax)},
         {IDC_SOLI, Shown(r.solidaritySurcharge)},
         {IDC_KIRCHENSTEUER_BETRAG, Shown(r.churchTax)},
         {IDC_NETTO, Shown(r.netSeverance)},
+        // The other method, and no withholding in a year without a chart.
+        {IDC_ANDERE_METHODE, Shown(CalcSeverance(in).netSeverance)},
+        {IDC_EINBEHALT, ""},
+        {IDC_ERSTATTUNG, ""},
     };
     EXPECT_EQ(form.written, expected);
 }
@@ -135,7 +140,7 @@ TEST_P(OnInputChangedReading, ReadsAsTheCalculatorReads) {
     SeveranceInput in = FilledInput();
     GetParam().changeInput(in);
     const SeveranceResult r = CalcSeverance(in);
-    ASSERT_EQ(form.written.size(), 4u);
+    ASSERT_GE(form.written.size(), 4u);
     EXPECT_EQ(form.written[0].second, Shown(r.wageTax));
     EXPECT_EQ(form.written[1].second, Shown(r.solidaritySurcharge));
     EXPECT_EQ(form.written[2].second, Shown(r.churchTax));
@@ -193,27 +198,85 @@ INSTANTIATE_TEST_SUITE_P(
                     [](SeveranceInput& in) { in.birthDay = 21; }}),
     [](const auto& info) { return info.param.name; });
 
-TEST(OnInputChanged, IncompleteBirthDateLeavesTheResults) {
-    for (const char* birth : {"", "1.1", "1..3", "   "}) {
+// Nothing can be computed: no figure of the last inputs may stay on screen as
+// if it were valid, and the status line says what is missing.
+TEST(OnInputChanged, IncompleteBirthDateEmptiesTheResultsAndSaysWhy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "Bitte das Geburtsdatum eingeben: TT.MM.JJJJ, etwa 20.05.1950."},
+        {"   ", "Bitte das Geburtsdatum eingeben: TT.MM.JJJJ, etwa 20.05.1950."},
+        {"1.1", "Geburtsdatum „1.1“: es braucht Tag, Monat und Jahr, durch Punkte getrennt: TT.MM.JJJJ, etwa "
+                "20.05.1950."},
+        {"10/10/1954", "Geburtsdatum „10/10/1954“: es braucht Tag, Monat und Jahr, durch Punkte getrennt: "
+                       "TT.MM.JJJJ, etwa 20.05.1950."},
+    };
+    for (const auto& [birth, status] : cases) {
         SCOPED_TRACE(birth);
         FakeForm form = FilledForm();
-        form.edits[IDC_GEBURTSDATUM] = birth;
-        form.edits[IDC_LOHNSTEUER] = "alt";
         OnInputChanged(form, kToday);
-        EXPECT_TRUE(form.written.empty());
-        EXPECT_EQ(form.edits[IDC_LOHNSTEUER], "alt");
+        form.edits[IDC_GEBURTSDATUM] = birth;
+        const FormUpdate update = OnInputChanged(form, kToday);
+        for (const int id : {IDC_LOHNSTEUER, IDC_SOLI, IDC_KIRCHENSTEUER_BETRAG, IDC_NETTO, IDC_ANDERE_METHODE,
+                             IDC_EINBEHALT, IDC_ERSTATTUNG}) {
+            EXPECT_EQ(form.edits[id], "") << id;
+        }
+        EXPECT_EQ(update.status, status);
+        EXPECT_FALSE(update.input.has_value());
     }
 }
 
-TEST(OnInputChanged, ReturnsTheNotesOnItsReading) {
+TEST(OnInputChanged, NotesNameTheirFieldInGerman) {
     FakeForm form = FilledForm();
     form.edits[IDC_FIRMA_SEIT] = "22";  // whole years: nothing to note
-    EXPECT_TRUE(OnInputChanged(form, kToday).empty());
+    FormUpdate update = OnInputChanged(form, kToday);
+    EXPECT_TRUE(update.notes.empty());
+    EXPECT_EQ(update.status, "");
+
     form.edits[IDC_BRUTTOLOHN] = "52.000,00";
-    const std::vector<ReadingNote> notes = OnInputChanged(form, kToday);
-    ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0].entry, SeveranceEntry::Wage);
-    EXPECT_EQ(notes[0].kind, ReadingNoteKind::ThousandsPoint);
+    form.edits[IDC_GEBURTSDATUM] = "31.02.1945";
+    update = OnInputChanged(form, kToday);
+    ASSERT_EQ(update.notes.size(), 2u);
+    EXPECT_EQ(update.notes[0].controlId, IDC_BRUTTOLOHN);
+    EXPECT_EQ(update.notes[0].text,
+              "Jahresbruttolohn „52.000,00“ ist nicht ganz eine Zahl: nur „52.000“ zählt, daher zählt es als 52,00. "
+              "Schreiben Sie es ohne Tausenderpunkte: „52000,00“.");
+    EXPECT_EQ(update.notes[1].controlId, IDC_GEBURTSDATUM);
+    EXPECT_EQ(update.status, update.notes[0].text + " Weitere Hinweise an den markierten Feldern.");
+}
+
+// The later years' amounts are read in the same free way; a field the year
+// does not read neither counts nor gets a note.
+TEST(OnInputChanged, TheLaterYearsAmountsAreReadWithNotes) {
+    struct Case {
+        int yearPosition;
+        int field;
+        const char* text;
+        const char* note;  // empty: none
+    };
+    const Case cases[] = {
+        {24, IDC_KINDER, "1,5", ""},
+        {24, IDC_KINDER, "1,3", "Kinderfreibeträge „1,3“ zählt als 1,5."},
+        {24, IDC_KINDER, "zwei", "Kinderfreibeträge „zwei“ beginnt nicht mit einer Zahl und zählt daher als 0,00. "
+                                 "Schreiben Sie Ziffern mit höchstens einem Dezimalkomma oder -punkt, etwa „1234,56“."},
+        {24, IDC_ZUSATZBEITRAG, "-1", "Zusatzbeitrag „-1“ ist negativ und zählt daher als 0,00."},
+        {24, IDC_ZUSATZBEITRAG, "120", "Zusatzbeitrag „120“ zählt als 100,00."},
+        {12, IDC_ZUSATZBEITRAG, "x", ""},  // 2014: no additional rate yet
+        {24, IDC_PKV_BEITRAG, "x", ""},    // statutory insurance: no premium
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.yearPosition) + " " + c.text);
+        FakeForm form = FilledForm();
+        form.edits[IDC_FIRMA_SEIT] = "22";
+        form.combos[IDC_JAHR] = c.yearPosition;
+        form.edits[c.field] = c.text;
+        const FormUpdate update = OnInputChanged(form, kToday);
+        if (*c.note == '\0') {
+            EXPECT_TRUE(update.notes.empty()) << update.notes.front().text;
+        } else {
+            ASSERT_EQ(update.notes.size(), 1u);
+            EXPECT_EQ(update.notes[0].controlId, c.field);
+            EXPECT_EQ(update.notes[0].text, c.note);
+        }
+    }
 }
 
 TEST(OnInputChanged, QuietWhileInputsAreRestored) {
@@ -224,7 +287,7 @@ TEST(OnInputChanged, QuietWhileInputsAreRestored) {
     EXPECT_TRUE(form.written.empty());
 
     OnInputChanged(form, kToday);
-    EXPECT_EQ(form.written.size(), 4u);
+    EXPECT_EQ(form.written.size(), 7u);
 }
 
 }  // namespace
