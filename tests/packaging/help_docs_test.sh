@@ -8,7 +8,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # The long options a program's help lists, one a line.
-help_options() { "$bin/$1" --help | grep -oE '^  (-[a-z], ?)?--[a-z][a-z-]*' | grep -oE -- '--[a-z][a-z-]*' | sort -u; }
+help_options() { "$bin/$1" --help | grep -oE '^  (-[a-z], ?)?--[a-z][a-z0-9-]*' | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u; }
 
 # What the completion of program $1 offers for the words after it (the last one
 # being completed), sorted and on one line.
@@ -35,8 +35,8 @@ check_completion() {
   # words after the program | what must be offered
   local cases=(
     "lohmira-calc --ye|--year"
-    "lohmira-calc --year |2002 2003 2004 2005 2006"
-    "lohmira-calc --year 200|2002 2003 2004 2005 2006"
+    "lohmira-calc --year |2002 2003 2004 2005 2006 2007 2008 2009 2010 2011 2012 2013 2014 2015 2016 2017 2018 2019 2020 2021 2022 2023 2024 2025 2026"
+    "lohmira-calc --year 201|2010 2011 2012 2013 2014 2015 2016 2017 2018 2019"
     "lohmira-calc --tax-class |I II III IV V VI"
     "lohmira-calc --church |8 9 none"
     "lohmira-calc --social-insurance |no yes"
