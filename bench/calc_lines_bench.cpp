@@ -46,12 +46,11 @@ std::vector<std::string_view> SplitLines(const std::string& text) {
 std::vector<SeveranceInput> ReadInputs() {
     std::vector<SeveranceInput> inputs;
     JsonLineReader reader;
-    const CalcGivenValues noDefaults;
     std::string error;
     for (std::string_view line : SplitLines(CalcLines())) {
         reader.Read(line, 0, error);
-        CalcGivenValues values;
-        MergeLineFields(reader.Fields(), values, error);
+        CalcValues values;
+        values.Merge(reader.Fields(), error);
         const CalcReading reading = ReadCalcOptions(values, OptionSpelling::JsonKey);
         inputs.push_back(*ReadRequest(*reading.request, kClock).input);
     }
@@ -163,13 +162,14 @@ BENCHMARK(BM_CalcAgainstEngine)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 void BM_CalcPartRead(benchmark::State& state) {
     const std::vector<std::string_view> lines = SplitLines(CalcLines());
     JsonLineReader reader;
-    const CalcGivenValues noDefaults;
+    const CalcValues noDefaults;
+    CalcValues values;
     std::string error;
     for (auto _ : state) {
         for (std::string_view line : lines) {
             reader.Read(line, 0, error);
-            CalcGivenValues values = noDefaults;
-            MergeLineFields(reader.Fields(), values, error);
+            values.Assign(noDefaults);
+            values.Merge(reader.Fields(), error);
             const CalcReading reading = ReadCalcOptions(values, OptionSpelling::JsonKey);
             benchmark::DoNotOptimize(ReadRequest(*reading.request, kClock));
         }

@@ -1,0 +1,128 @@
+#include "calc_values.h"
+
+#include <algorithm>
+
+#include "calc_options.h"
+#include "json_string.h"
+
+namespace {
+
+// The option's position in CalcOptions(), or -1 for a name that is none.
+int PositionOf(std::string_view name) {
+    const CalcOption* option = FindCalcOption(name);
+    return option == nullptr ? -1 : static_cast<int>(option - CalcOptions().data());
+}
+
+bool IsInput(const CalcOption& option) {
+    return option.kind == CalcOptionKind::Value || option.kind == CalcOptionKind::Switch ||
+           option.kind == CalcOptionKind::JsonKey;
+}
+
+// For each option, the position of the input it gives.
+const std::vector<int>& InputPositions() {
+    static const std::vector<int> positions = [] {
+        std::vector<int> inputs;
+        for (const CalcOption& option : CalcOptions()) inputs.push_back(PositionOf(InputOf(option)));
+        return inputs;
+    }();
+    return positions;
+}
+
+}  // namespace
+
+CalcValues::CalcValues() : m_places(CalcOptions().size()), m_lineKeys(CalcOptions().size()) {}
+
+CalcValues::CalcValues(const CalcGivenValues& given) : CalcValues() {
+    for (const auto& [name, value] : given) {
+        const int position = PositionOf(name);
+        if (position < 0) {
+            m_otherNames.push_back(name);
+            continue;
+        }
+        Place& place = m_places[static_cast<std::size_t>(position)];
+        place.given = true;
+        place.value = value;
+    }
+}
+
+const GivenValue* CalcValues::Find(std::string_view name) const {
+    const int position = PositionOf(name);
+    if (position < 0) return nullptr;
+    const Place& place = m_places[static_cast<std::size_t>(position)];
+    return place.given ? &place.value : nullptr;
+}
+
+std::optional<std::string> CalcValues::FirstNameThatIsNoInput() const {
+    std::optional<std::string_view> first;
+    const auto consider = [&first](std::string_view name) {
+        if (!first || name < *first) first = name;
+    };
+    for (const std::string& name : m_otherNames) consider(name);
+    const std::span<const CalcOption> options = CalcOptions();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (m_places[i].given && !IsInput(options[i])) consider(options[i].name);
+    }
+    if (!first) return std::nullopt;
+    return std::string(*first);
+}
+
+void CalcValues::Assign(const CalcValues& other) {
+    for (std::size_t i = 0; i < m_places.size(); ++i) {
+        Place& place = m_places[i];
+        const Place& given = other.m_places[i];
+        place.given = given.given;
+        if (!given.given) continue;
+        place.value.kind = given.value.kind;
+        place.value.text.assign(given.value.text);
+        place.value.number = given.value.number;
+        place.value.truth = given.value.truth;
+    }
+    m_otherNames.assign(other.m_otherNames.begin(), other.m_otherNames.end());
+}
+
+void CalcValues::Set(std::string_view name, const JsonValue& value) {
+    const int position = PositionOf(name);
+    if (position < 0) {
+        m_otherNames.emplace_back(name);  // only its name matters: it is refused
+        return;
+    }
+    Place& place = m_places[static_cast<std::size_t>(position)];
+    place.given = true;
+    place.value.kind = value.kind;
+    place.value.text.assign(value.text);
+    place.value.number = value.number;
+    place.value.truth = value.truth;
+}
+
+bool CalcValues::Merge(const std::vector<JsonField>& fields, std::string& error) {
+    const std::span<const CalcOption> options = CalcOptions();
+    const std::vector<int>& inputs = InputPositions();
+    std::fill(m_lineKeys.begin(), m_lineKeys.end(), std::nullopt);
+    for (const JsonField& field : fields) {
+        const int position = PositionOf(field.key);
+        // A name that is no option is an input of its own, given once (the reader
+        // refuses a key given twice).
+        if (position >= 0) {
+            const int input = inputs[static_cast<std::size_t>(position)];
+            const std::string_view inputName = options[static_cast<std::size_t>(input)].name;
+            std::optional<std::string_view>& seen = m_lineKeys[static_cast<std::size_t>(input)];
+            if (!seen) {
+                seen = field.key;
+                // The values given before for this input give way, whichever key they came in.
+                for (std::size_t i = 0; i < options.size(); ++i) {
+                    if (inputs[i] == input) m_places[i].given = false;
+                }
+            } else if (*seen != field.key && (*seen == inputName || field.key == inputName)) {
+                error = QuotedInput(*seen) + " and " + QuotedInput(field.key) + " give the same input: give one of them";
+                return false;
+            }
+        }
+        Set(field.key, field.value);
+        if (field.value.kind == JsonKind::Object || field.value.kind == JsonKind::Array) {
+            error = QuotedInput(field.key) + " must be a string, a number or a boolean, not " +
+                    std::string(DescribeKind(field.value.kind));
+            return false;
+        }
+    }
+    return true;
+}
