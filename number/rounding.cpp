@@ -38,7 +38,9 @@ void AppendFixedText(std::string& out, double value, int decimals) {
     // 64-bit integer holds.
     constexpr int kMostWholeDecimals = 19;
     std::uint64_t units = 0;
-    if (decimals < 0 || decimals > kMostWholeDecimals || !rounding::fast::RoundedUnits(value, decimals, units)) {
+    const bool zero = value == 0.0;  // the integer rounding leaves zero to the exact path
+    if (decimals < 0 || decimals > kMostWholeDecimals ||
+        !(zero || rounding::fast::RoundedUnits(value, decimals, units))) {
         out += rounding::exact::FormatFixed(value, decimals);
         return;
     }

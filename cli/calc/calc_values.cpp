@@ -1,16 +1,50 @@
 #include "calc_values.h"
 
 #include <algorithm>
+#include <array>
 
 #include "calc_options.h"
 #include "json_string.h"
 
 namespace {
 
+// The options' positions in CalcOptions() by the length of their names: a
+// name is compared only with the few names of its length, and only when its
+// first and last letters match.
+class PositionsByLength {
+public:
+    PositionsByLength() {
+        const std::span<const CalcOption> options = CalcOptions();
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            m_byLength[Bucket(options[i].name)].push_back(static_cast<int>(i));
+        }
+    }
+
+    int Find(std::string_view name) const {
+        if (name.empty()) return -1;
+        const std::span<const CalcOption> options = CalcOptions();
+        for (const int position : m_byLength[Bucket(name)]) {
+            const std::string_view candidate = options[static_cast<std::size_t>(position)].name;
+            if (candidate.front() == name.front() && candidate.back() == name.back() && candidate == name) {
+                return position;
+            }
+        }
+        return -1;
+    }
+
+private:
+    // Names of kLongest letters and more share the last bucket.
+    static constexpr std::size_t kLongest = 32;
+    static std::size_t Bucket(std::string_view name) { return std::min(name.size(), kLongest - 1); }
+
+    std::array<std::vector<int>, kLongest> m_byLength;
+};
+
+const PositionsByLength kPositions;
+
 // The option's position in CalcOptions(), or -1 for a name that is none.
 int PositionOf(std::string_view name) {
-    const CalcOption* option = FindCalcOption(name);
-    return option == nullptr ? -1 : static_cast<int>(option - CalcOptions().data());
+    return kPositions.Find(name);
 }
 
 bool IsInput(const CalcOption& option) {
@@ -80,8 +114,7 @@ void CalcValues::Assign(const CalcValues& other) {
     m_otherNames.assign(other.m_otherNames.begin(), other.m_otherNames.end());
 }
 
-void CalcValues::Set(std::string_view name, const JsonValue& value) {
-    const int position = PositionOf(name);
+void CalcValues::Set(int position, std::string_view name, const JsonValue& value) {
     if (position < 0) {
         m_otherNames.emplace_back(name);  // only its name matters: it is refused
         return;
@@ -117,7 +150,7 @@ bool CalcValues::Merge(const std::vector<JsonField>& fields, std::string& error)
                 return false;
             }
         }
-        Set(field.key, field.value);
+        Set(position, field.key, field.value);
         if (field.value.kind == JsonKind::Object || field.value.kind == JsonKind::Array) {
             error = QuotedInput(field.key) + " must be a string, a number or a boolean, not " +
                     std::string(DescribeKind(field.value.kind));

@@ -39,7 +39,8 @@ private:
         bool given = false;
         GivenValue value;
     };
-    void Set(std::string_view name, const JsonValue& value);
+    // `position`: the option's in CalcOptions(), -1 for a name that is none.
+    void Set(int position, std::string_view name, const JsonValue& value);
 
     std::vector<Place> m_places;  // by the option's position in CalcOptions()
     std::vector<std::string> m_otherNames;

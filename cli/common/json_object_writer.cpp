@@ -1,6 +1,7 @@
 #include "json_object_writer.h"
 
 #include <charconv>
+#include <cstring>
 #include <iterator>
 
 #include "json_number.h"
@@ -54,8 +55,22 @@ void JsonObjectWriter::Raw(std::string_view key, std::string_view json) {
 }
 
 void JsonObjectWriter::Key(std::string_view key) {
-    if (!m_first) m_out += ',';
+    // The comma, the quoted key and the colon go out in one piece.
+    char piece[64];
+    std::size_t length = 0;
+    if (!m_first) piece[length++] = ',';
     m_first = false;
-    AppendJsonString(m_out, key);
-    m_out += ':';
+    if (key.size() + 4 > sizeof piece) {
+        m_out.append(piece, length);
+        m_out += '"';
+        m_out += key;
+        m_out += "\":";
+        return;
+    }
+    piece[length++] = '"';
+    std::memcpy(piece + length, key.data(), key.size());
+    length += key.size();
+    piece[length++] = '"';
+    piece[length++] = ':';
+    m_out.append(piece, length);
 }

@@ -4,8 +4,9 @@
 #include <string_view>
 
 // Writes JSON objects member by member straight into one text, so a result of
-// many members costs no text of its own per member: keys are written as JSON
-// strings, a comma goes before every member but an object's first.
+// many members costs no text of its own per member; a comma goes before every
+// member but an object's first. Keys are the program's own names (letters,
+// digits and underscores), written in quotes as they are.
 class JsonObjectWriter {
 public:
     explicit JsonObjectWriter(std::string& out) : m_out(out) {}
