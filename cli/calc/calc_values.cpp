@@ -53,14 +53,20 @@ bool IsInput(const CalcOption& option) {
 }
 
 // For each option, the position of the input it gives.
-const std::vector<int>& InputPositions() {
-    static const std::vector<int> positions = [] {
-        std::vector<int> inputs;
-        for (const CalcOption& option : CalcOptions()) inputs.push_back(PositionOf(InputOf(option)));
-        return inputs;
-    }();
-    return positions;
-}
+const std::vector<int> kInputPositions = [] {
+    std::vector<int> inputs;
+    for (const CalcOption& option : CalcOptions()) inputs.push_back(PositionOf(InputOf(option)));
+    return inputs;
+}();
+
+// For each input, the positions of the options that give it.
+const std::vector<std::vector<int>> kOptionsOfInput = [] {
+    std::vector<std::vector<int>> options(kInputPositions.size());
+    for (std::size_t i = 0; i < kInputPositions.size(); ++i) {
+        options[static_cast<std::size_t>(kInputPositions[i])].push_back(static_cast<int>(i));
+    }
+    return options;
+}();
 
 }  // namespace
 
@@ -129,21 +135,20 @@ void CalcValues::Set(int position, std::string_view name, const JsonValue& value
 
 bool CalcValues::Merge(const std::vector<JsonField>& fields, std::string& error) {
     const std::span<const CalcOption> options = CalcOptions();
-    const std::vector<int>& inputs = InputPositions();
     std::fill(m_lineKeys.begin(), m_lineKeys.end(), std::nullopt);
     for (const JsonField& field : fields) {
         const int position = PositionOf(field.key);
         // A name that is no option is an input of its own, given once (the reader
         // refuses a key given twice).
         if (position >= 0) {
-            const int input = inputs[static_cast<std::size_t>(position)];
+            const int input = kInputPositions[static_cast<std::size_t>(position)];
             const std::string_view inputName = options[static_cast<std::size_t>(input)].name;
             std::optional<std::string_view>& seen = m_lineKeys[static_cast<std::size_t>(input)];
             if (!seen) {
                 seen = field.key;
                 // The values given before for this input give way, whichever key they came in.
-                for (std::size_t i = 0; i < options.size(); ++i) {
-                    if (inputs[i] == input) m_places[i].given = false;
+                for (const int option : kOptionsOfInput[static_cast<std::size_t>(input)]) {
+                    m_places[static_cast<std::size_t>(option)].given = false;
                 }
             } else if (*seen != field.key && (*seen == inputName || field.key == inputName)) {
                 error = QuotedInput(*seen) + " and " + QuotedInput(field.key) + " give the same input: give one of them";
