@@ -186,11 +186,18 @@ void BM_CalcPartCompute(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcPartCompute)->Unit(benchmark::kMillisecond);
 
+// The results of the first 10,000 lines (each holds both engine records), written ten times.
 void BM_CalcPartWrite(benchmark::State& state) {
+    constexpr int kOutcomes = 10'000;
     std::vector<CalcOutcome> outcomes;
-    for (const SeveranceInput& input : Inputs()) outcomes.push_back(CalcOutcome{input, CalcSeverance(input)});
+    for (int i = 0; i < kOutcomes; ++i) {
+        const SeveranceInput& input = Inputs()[static_cast<std::size_t>(i)];
+        outcomes.push_back(CalcOutcome{input, CalcSeverance(input)});
+    }
     for (auto _ : state) {
-        for (const CalcOutcome& outcome : outcomes) benchmark::DoNotOptimize(OutcomeJson(outcome, ','));
+        for (int round = 0; round < kLines / kOutcomes; ++round) {
+            for (const CalcOutcome& outcome : outcomes) benchmark::DoNotOptimize(OutcomeJson(outcome, ','));
+        }
     }
     state.SetItemsProcessed(state.iterations() * kLines);
 }
