@@ -93,9 +93,10 @@ inline double Finish(double value, std::uint64_t result, int decimals) {
     return std::copysign(magnitude, value);
 }
 
-// `value` rounded at the `decimals`-th decimal, halves away from zero, as its
-// 17-digit text rounds; false when the exact path has to decide.
-inline bool RoundN(double value, int decimals, double& result) {
+// |value| rounded at the `decimals`-th decimal, halves away from zero, as its
+// 17-digit text rounds, in units of 10^-decimals: the digits the fixed-point
+// text shows. False when the exact path has to decide.
+inline bool RoundedUnits(double value, int decimals, std::uint64_t& units) {
     ScaledMagnitude m;
     if (!Scale(value, decimals, m)) return false;
     bool up = false;
@@ -107,7 +108,16 @@ inline bool RoundN(double value, int decimals, double& result) {
             up = SeventeenDigitsReach(m, (half - m.remainder) << 1);
         }
     }
-    result = Finish(value, m.whole + (up ? 1 : 0), decimals);
+    units = m.whole + (up ? 1 : 0);
+    return true;
+}
+
+// `value` rounded at the `decimals`-th decimal, halves away from zero, as its
+// 17-digit text rounds; false when the exact path has to decide.
+inline bool RoundN(double value, int decimals, double& result) {
+    std::uint64_t units = 0;
+    if (!RoundedUnits(value, decimals, units)) return false;
+    result = Finish(value, units, decimals);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "decimal_digits.h"
 
@@ -20,7 +21,51 @@ double CutValue(double value, int decimals, decimal::Cut cut) {
     return decimal::ToDouble(number);
 }
 
+// The digits of a whole number, right to left, ending at `end`; returns their start.
+char* WriteDigitsBackwards(char* end, std::uint64_t number, int atLeast) {
+    char* at = end;
+    do {
+        *--at = static_cast<char>('0' + number % 10);
+        number /= 10;
+    } while (number != 0 || end - at < atLeast);
+    return at;
+}
+
 }  // namespace
+
+void AppendFixedText(std::string& out, double value, int decimals) {
+    // Up to 19 decimals the unit of the last one is a power of ten that a
+    // 64-bit integer holds.
+    constexpr int kMostWholeDecimals = 19;
+    std::uint64_t units = 0;
+    const bool zero = value == 0.0;  // the integer rounding leaves zero to the exact path
+    if (decimals < 0 || decimals > kMostWholeDecimals ||
+        !(zero || rounding::fast::RoundedUnits(value, decimals, units))) {
+        out += rounding::exact::FormatFixed(value, decimals);
+        return;
+    }
+    // The rounded value in units of the last decimal, written with a point
+    // before its last `decimals` digits: at most 16 digits, a sign and a point.
+    char text[48];
+    char* const end = text + sizeof text;
+    const std::uint64_t scale = rounding::fast::kIntegerPowersOfTen[decimals];
+    char* start = end;
+    if (decimals > 0) {
+        start = WriteDigitsBackwards(end, units % scale, decimals);
+        *--start = '.';
+    }
+    start = WriteDigitsBackwards(start, units / scale, 1);
+    if (std::signbit(value)) *--start = '-';
+    out.append(start, end);
+}
+
+std::string FormatFixed(double value, int decimals) {
+    std::string text;
+    AppendFixedText(text, value, decimals);
+    return text;
+}
+
+namespace rounding::exact {
 
 std::string FormatFixed(double value, int decimals) {
     if (std::isnan(value)) return "nan";
@@ -34,8 +79,6 @@ std::string FormatFixed(double value, int decimals) {
     text.resize(static_cast<std::size_t>(length));
     return text;
 }
-
-namespace rounding::exact {
 
 double RoundN(double value, int decimals) {
     return CutValue(value, decimals, decimal::Cut::RoundHalfAwayFromZero);

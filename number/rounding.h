@@ -15,8 +15,12 @@
 // Non-finite values give "inf", "-inf" or "nan".
 std::string FormatFixed(double value, int decimals);
 
+// The same text appended to `out`.
+void AppendFixedText(std::string& out, double value, int decimals);
+
 namespace rounding::exact {
-// The same roundings through the exact decimal expansion, for every double.
+// The same roundings and text through the exact decimal expansion, for every double.
+std::string FormatFixed(double value, int decimals);
 double RoundN(double value, int decimals);
 double Trunc3(double value);
 }  // namespace rounding::exact

@@ -57,3 +57,6 @@ double RoundAmount(double value, int decimals);
 // `decimalSeparator` as decimal mark (',' when it is '\0'), and, with `group`
 // and the decimal separator ',', points between groups of three digits.
 std::string ShowAmount(double value, int decimals, char decimalSeparator, bool group);
+
+// The same text appended to `out`.
+void AppendShownAmount(std::string& out, double value, int decimals, char decimalSeparator, bool group);

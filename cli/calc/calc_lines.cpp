@@ -39,17 +39,23 @@ bool CalcLineAnswerer::Answer(std::string_view line, std::uint64_t lineNumber, s
 }
 
 bool CalcLineAnswerer::Compute(std::uint64_t lineNumber, std::string& out, std::string& error) {
-    CalcGivenValues values = m_defaults;
-    if (!MergeLineFields(m_reader->Fields(), values, error)) return false;
-    CalcReading reading = ReadCalcOptions(values, OptionSpelling::JsonKey);
+    m_values.Assign(m_defaults);
+    if (!m_values.Merge(m_reader->Fields(), error)) return false;
+    CalcReading reading = ReadCalcOptions(m_values, OptionSpelling::JsonKey);
     if (!reading.request) {
         error = std::move(reading.error);
         return false;
     }
     const SeveranceReading read = ReadRequest(*reading.request, m_clock);
     for (const ReadingNote& note : read.notes) {
-        m_warnings << kProgram << ": warning: line " << lineNumber << ": "
-                   << DescribeNote(note, OptionSpelling::JsonKey) << '\n';
+        // One write for each warning: an unbuffered stream would make one of every piece.
+        m_warning.assign(kProgram);
+        m_warning += ": warning: line ";
+        m_warning += std::to_string(lineNumber);
+        m_warning += ": ";
+        m_warning += DescribeNote(note, OptionSpelling::JsonKey);
+        m_warning += '\n';
+        m_warnings << m_warning;
     }
     if (!read.input) {
         error = IncompleteBirthDate(reading.request->entries.birthDate.value_or(""), OptionSpelling::JsonKey);

@@ -37,7 +37,9 @@ public:
 private:
     bool Compute(std::uint64_t lineNumber, std::string& out, std::string& error);
 
-    const CalcGivenValues& m_defaults;
+    CalcValues m_defaults;
+    CalcValues m_values;  // this line's, over the defaults
+    std::string m_warning;
     const IClock& m_clock;
     char m_decimalSeparator;
     std::ostream& m_warnings;

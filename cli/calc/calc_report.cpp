@@ -9,6 +9,7 @@
 #include "amount_text.h"
 #include "calc_explain.h"
 #include "input_lists.h"
+#include "json_object_writer.h"
 #include "rounding.h"
 #include "severance_calc.h"
 #include "severance_reading.h"
@@ -42,6 +43,14 @@ std::string Shown(double value, char decimalSeparator) {
 }
 
 std::string IsoDate(const CalendarDate& date) {
+    if (date.year >= 0 && date.year <= 9999 && date.month >= 0 && date.month <= 99 && date.day >= 0 &&
+        date.day <= 99) {
+        const auto digit = [](int value, int unit) { return static_cast<char>('0' + value / unit % 10); };
+        const char text[] = {digit(date.year, 1000), digit(date.year, 100), digit(date.year, 10),
+                             digit(date.year, 1), '-', digit(date.month, 10), digit(date.month, 1), '-',
+                             digit(date.day, 10), digit(date.day, 1)};
+        return std::string(text, sizeof text);
+    }
     std::array<char, 48> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02d", date.year, date.month, date.day);
     return buffer.data();
@@ -202,16 +211,20 @@ namespace {
 // for a year without a chart.
 std::string WithholdingJson(const CalcOutcome& outcome) {
     if (!outcome.withholding) return "null";
-    const ChartWithholding& w = *outcome.withholding;
-    std::string json = "{\"chart\":" + JsonString(w.variant);
-    json += std::string(",\"one_fifth_rule\":") + (w.oneFifthRule ? "true" : "false");
-    json += std::string(",\"computed\":") + (w.computed ? "true" : "false");
-    json += ",\"wage_tax\":" + JsonNumber(w.wageTax);
-    json += ",\"solidarity_surcharge\":" + JsonNumber(w.surcharge);
-    json += ",\"church_tax\":" + JsonNumber(w.churchTax);
-    json += ",\"net_severance\":" + JsonNumber(PaidOut(outcome.input, w));
-    json += ",\"refund\":" + JsonNumber(ExpectedRefund(w, outcome.result));
-    return json + '}';
+    const ChartWithholding& withheld = *outcome.withholding;
+    std::string json;
+    JsonObjectWriter w(json);
+    w.Open();
+    w.String("chart", withheld.variant);
+    w.Boolean("one_fifth_rule", withheld.oneFifthRule);
+    w.Boolean("computed", withheld.computed);
+    w.Number("wage_tax", withheld.wageTax);
+    w.Number("solidarity_surcharge", withheld.surcharge);
+    w.Number("church_tax", withheld.churchTax);
+    w.Number("net_severance", PaidOut(outcome.input, withheld));
+    w.Number("refund", ExpectedRefund(withheld, outcome.result));
+    w.Close();
+    return json;
 }
 
 }  // namespace
@@ -219,58 +232,66 @@ std::string WithholdingJson(const CalcOutcome& outcome) {
 std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator, bool withRuns) {
     const SeveranceInput& in = outcome.input;
     const SeveranceResult& r = outcome.result;
-    auto field = [](std::string_view key, const std::string& value) {
-        return JsonString(key) + ':' + value;
+    std::string json;
+    json.reserve(1024);
+    JsonObjectWriter w(json);
+    auto shown = [&w, decimalSeparator](std::string_view key, double value) {
+        w.String(key, Shown(value, decimalSeparator));
     };
-    auto integer = [](long long value) { return std::to_string(value); };
-    auto boolean = [](bool value) { return std::string(value ? "true" : "false"); };
+    w.Open();
     // The inputs by name, as the options take them; sent back as a --jsonl line
     // they give the same calculation.
-    std::string json = "{\"inputs\":{";
-    json += field(kYearList.jsonKey, integer(r.year)) + ',';
-    json += field("wage", JsonNumber(in.wage)) + ',';
-    json += field("allowances", JsonNumber(in.allowances)) + ',';
-    json += field("severance", JsonNumber(in.severance)) + ',';
-    json += field("service_years", integer(in.serviceYears)) + ',';
-    json += field("birth_day", integer(in.birthDay)) + ',';
-    json += field("birth_month", integer(in.birthMonth)) + ',';
-    json += field("birth_year", integer(in.birthYear)) + ',';
-    json += field("today", JsonString(IsoDate(in.today))) + ',';
-    json += field(kTaxClassList.jsonKey, ChoiceJson(kTaxClassList, in.taxClass)) + ',';
-    json += field(kChurchList.jsonKey, ChoiceJson(kChurchList, in.churchRate)) + ',';
-    json += field(kSocialList.jsonKey, ChoiceJson(kSocialList, in.insured ? 1 : 0)) + ',';
-    json += field(kMethodList.jsonKey, ChoiceJson(kMethodList, in.fullTaxation ? 1 : 0)) + ',';
-    json += field("children", JsonNumber(in.children)) + ',';
-    json += field(kChildlessList.jsonKey,
-                  OrNull(in.childless, [](bool c) { return ChoiceJson(kChildlessList, c ? 1 : 0); })) + ',';
-    json += field("children_under_25", OrNull(in.childrenUnder25, [](int n) { return std::to_string(n); })) + ',';
-    json += field(kHealthList.jsonKey, ChoiceJson(kHealthList, static_cast<int>(in.health))) + ',';
-    json += field("private_premium", JsonNumber(in.privatePremium)) + ',';
-    json += field("additional_rate", OrNull(in.additionalRate, [](double rate) { return JsonNumber(rate); })) + ',';
-    json += field("east_pension_ceiling", boolean(in.eastPensionCeiling)) + ',';
-    json += field("agreed_before_2006", boolean(in.agreedBefore2006));
-    json += "},";
-    json += field("age", integer(r.age)) + ',';
-    json += field("age_date", JsonString(IsoDate(r.ageDate))) + ',';
-    json += field("tax_free_part", JsonNumber(r.taxFreePart)) + ',';
-    json += field("taxable_severance", JsonNumber(r.taxableSeverance)) + ',';
-    json += field("engine_year", r.chart == nullptr ? integer(r.engineYear) : std::string("null")) + ',';
-    json += field("chart", r.chart != nullptr ? JsonString(r.chart->variant) : std::string("null")) + ',';
-    json += field("computed", boolean(r.computed)) + ',';
-    json += field("wage_tax", JsonNumber(r.wageTax)) + ',';
-    json += field("solidarity_surcharge", JsonNumber(r.solidaritySurcharge)) + ',';
-    json += field("church_tax", JsonNumber(r.churchTax)) + ',';
-    json += field("net_severance", JsonNumber(r.netSeverance)) + ',';
-    json += "\"formatted\":{";
-    json += field("wage_tax", JsonString(Shown(r.wageTax, decimalSeparator))) + ',';
-    json +=
-        field("solidarity_surcharge", JsonString(Shown(r.solidaritySurcharge, decimalSeparator))) +
-        ',';
-    json += field("church_tax", JsonString(Shown(r.churchTax, decimalSeparator))) + ',';
-    json += field("net_severance", JsonString(Shown(r.netSeverance, decimalSeparator)));
-    json += '}';
-    if (withRuns) json += ',' + field("runs", RunsJson(in, r));
-    if (outcome.withWithholding) json += ',' + field("withholding", WithholdingJson(outcome));
-    json += '}';
+    w.Open("inputs");
+    w.Integer(kYearList.jsonKey, r.year);
+    w.Number("wage", in.wage);
+    w.Number("allowances", in.allowances);
+    w.Number("severance", in.severance);
+    w.Integer("service_years", in.serviceYears);
+    w.Integer("birth_day", in.birthDay);
+    w.Integer("birth_month", in.birthMonth);
+    w.Integer("birth_year", in.birthYear);
+    w.String("today", IsoDate(in.today));
+    w.Raw(kTaxClassList.jsonKey, ChoiceJson(kTaxClassList, in.taxClass));
+    w.Raw(kChurchList.jsonKey, ChoiceJson(kChurchList, in.churchRate));
+    w.Raw(kSocialList.jsonKey, ChoiceJson(kSocialList, in.insured ? 1 : 0));
+    w.Raw(kMethodList.jsonKey, ChoiceJson(kMethodList, in.fullTaxation ? 1 : 0));
+    w.Number("children", in.children);
+    w.Raw(kChildlessList.jsonKey,
+          OrNull(in.childless, [](bool c) { return ChoiceJson(kChildlessList, c ? 1 : 0); }));
+    w.Raw("children_under_25", OrNull(in.childrenUnder25, [](int n) { return std::to_string(n); }));
+    w.Raw(kHealthList.jsonKey, ChoiceJson(kHealthList, static_cast<int>(in.health)));
+    w.Number("private_premium", in.privatePremium);
+    w.Raw("additional_rate", OrNull(in.additionalRate, [](double rate) { return JsonNumber(rate); }));
+    w.Boolean("east_pension_ceiling", in.eastPensionCeiling);
+    w.Boolean("agreed_before_2006", in.agreedBefore2006);
+    w.Close();
+    w.Integer("age", r.age);
+    w.String("age_date", IsoDate(r.ageDate));
+    w.Number("tax_free_part", r.taxFreePart);
+    w.Number("taxable_severance", r.taxableSeverance);
+    if (r.chart == nullptr) {
+        w.Integer("engine_year", r.engineYear);
+    } else {
+        w.Null("engine_year");
+    }
+    if (r.chart != nullptr) {
+        w.String("chart", r.chart->variant);
+    } else {
+        w.Null("chart");
+    }
+    w.Boolean("computed", r.computed);
+    w.Number("wage_tax", r.wageTax);
+    w.Number("solidarity_surcharge", r.solidaritySurcharge);
+    w.Number("church_tax", r.churchTax);
+    w.Number("net_severance", r.netSeverance);
+    w.Open("formatted");
+    shown("wage_tax", r.wageTax);
+    shown("solidarity_surcharge", r.solidaritySurcharge);
+    shown("church_tax", r.churchTax);
+    shown("net_severance", r.netSeverance);
+    w.Close();
+    if (withRuns) w.Raw("runs", RunsJson(in, r));
+    if (outcome.withWithholding) w.Raw("withholding", WithholdingJson(outcome));
+    w.Close();
     return json;
 }

@@ -50,13 +50,10 @@ std::string ListedValues(const InputList& list) {
 
 class OptionReader {
 public:
-    OptionReader(const CalcGivenValues& values, OptionSpelling spelling, CalcReading& reading)
+    OptionReader(const CalcValues& values, OptionSpelling spelling, CalcReading& reading)
         : m_values(values), m_spelling(spelling), m_reading(reading) {}
 
-    const GivenValue* Find(std::string_view name) const {
-        const auto it = m_values.find(std::string(name));
-        return it == m_values.end() ? nullptr : &it->second;
-    }
+    const GivenValue* Find(std::string_view name) const { return m_values.Find(name); }
 
     std::string Spelled(std::string_view name) const { return SpellOption(std::string(name), m_spelling); }
 
@@ -159,7 +156,7 @@ public:
     }
 
 private:
-    const CalcGivenValues& m_values;
+    const CalcValues& m_values;
     OptionSpelling m_spelling;
     CalcReading& m_reading;
 };
@@ -237,51 +234,18 @@ std::optional<CalendarDate> ParseIsoDate(const std::string& text) {
     return date;
 }
 
-bool MergeLineFields(const std::vector<JsonField>& fields, CalcGivenValues& values, std::string& error) {
-    // The inputs this line gives, by the key it gives each in.
-    std::map<std::string_view, std::string_view> givenAs;
-    for (const JsonField& field : fields) {
-        const CalcOption* option = FindCalcOption(field.key);
-        const std::string_view input = option == nullptr ? field.key : InputOf(*option);
-        const auto [seen, first] = givenAs.emplace(input, field.key);
-        if (first) {
-            // The command line's value for this input gives way, whichever key it came in.
-            for (const CalcOption& other : CalcOptions()) {
-                if (InputOf(other) == input) values.erase(std::string(other.name));
-            }
-        } else if (seen->second != field.key && (seen->second == input || field.key == input)) {
-            error = QuotedInput(std::string(seen->second)) + " and " + QuotedInput(std::string(field.key)) +
-                    " give the same input: give one of them";
-            return false;
-        }
-        GivenValue& value = values[std::string(field.key)];
-        value.kind = field.value.kind;
-        value.text = std::string(field.value.text);
-        value.number = field.value.number;
-        value.truth = field.value.truth;
-        if (value.kind == JsonKind::Object || value.kind == JsonKind::Array) {
-            error = QuotedInput(std::string(field.key)) + " must be a string, a number or a boolean, not " +
-                    std::string(DescribeKind(value.kind));
-            return false;
-        }
-    }
-    return true;
-}
-
 CalcReading ReadCalcOptions(const CalcGivenValues& values, OptionSpelling spelling,
                             bool requireBirth) {
+    return ReadCalcOptions(CalcValues(values), spelling, requireBirth);
+}
+
+CalcReading ReadCalcOptions(const CalcValues& values, OptionSpelling spelling, bool requireBirth) {
     CalcReading reading;
     OptionReader reader(values, spelling, reading);
-    for (const auto& [name, value] : values) {
-        const CalcOption* option = FindCalcOption(name);
-        const bool input = option != nullptr && (option->kind == CalcOptionKind::Value ||
-                                                 option->kind == CalcOptionKind::Switch ||
-                                                 option->kind == CalcOptionKind::JsonKey);
-        if (!input) {
-            reader.Fail("unknown option " + Quoted(SpellOption(name, spelling)) + "; known are " +
-                        KnownOptions(spelling));
-            return reading;
-        }
+    if (const std::optional<std::string> name = values.FirstNameThatIsNoInput()) {
+        reader.Fail("unknown option " + Quoted(SpellOption(*name, spelling)) + "; known are " +
+                    KnownOptions(spelling));
+        return reading;
     }
 
     CalcRequest request;

@@ -1,30 +1,17 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calc_values.h"
+#include "given_value.h"
 #include "json_line.h"
 #include "severance_calc.h"
 #include "severance_reading.h"
 
 // The inputs of lohmira-calc: one calculation described by named values, as
 // they come from the command line or from a line of JSON.
-
-// A value given for an option: a text (the command line, a JSON string), or a
-// JSON number, boolean or null, taken as the value it is.
-struct GivenValue {
-    JsonKind kind = JsonKind::String;
-    std::string text;     // String: the text; otherwise the token as written, for messages
-    double number = 0.0;  // Number
-    bool truth = false;   // Boolean
-};
-
-GivenValue GivenText(std::string text);
-
-// Option name without dashes ("year", "wage", "service_years", ...) to its value.
-using CalcGivenValues = std::map<std::string, GivenValue>;
 
 // How messages name an option: "--service-years" on the command line,
 // "service_years" in a line of JSON.
@@ -49,14 +36,9 @@ struct CalcReading {
 // own reading says how they read. A JSON number is taken as the value it is
 // (amounts rounded to cents, years of service to whole years, as texts are);
 // a list takes JSON numbers and booleans where the JSON output writes them.
+CalcReading ReadCalcOptions(const CalcValues& values, OptionSpelling spelling, bool requireBirth = true);
 CalcReading ReadCalcOptions(const CalcGivenValues& values, OptionSpelling spelling,
                             bool requireBirth = true);
-
-// Lays a --jsonl line's fields over the command line's `defaults`: a field
-// replaces every default of the same input (church_rate replaces church,
-// birth_day replaces birth, and the other way round). False, with `error`
-// saying why, for a key given in two ways in one line.
-bool MergeLineFields(const std::vector<JsonField>& fields, CalcGivenValues& values, std::string& error);
 
 // The error for a birth date of fewer than three parts: nothing can be computed.
 std::string IncompleteBirthDate(const std::string& text, OptionSpelling spelling);

@@ -33,12 +33,25 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     return length;
 }
 
+// Printable ASCII other than the quote and the backslash stands in a JSON string as it is.
+bool IsPlain(unsigned char c) {
+    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+}
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
     std::size_t i = 0;
     while (i < text.size()) {
+        // Runs of plain characters are copied whole.
+        std::size_t plainEnd = i;
+        while (plainEnd < text.size() && IsPlain(static_cast<unsigned char>(text[plainEnd]))) ++plainEnd;
+        if (plainEnd > i) {
+            out.append(text.data() + i, plainEnd - i);
+            i = plainEnd;
+            continue;
+        }
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
             if (const std::size_t length = Utf8SequenceLength(text, i)) {

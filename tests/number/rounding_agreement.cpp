@@ -18,6 +18,12 @@ void Note(AgreementTally& tally, const char* what, double value, int decimals, d
     tally.firstMismatch = text;
 }
 
+void NoteText(AgreementTally& tally, double value, int decimals, const std::string& fast, const std::string& exact) {
+    if (++tally.mismatches > 1) return;
+    tally.firstMismatch = "FormatFixed(" + std::to_string(value) + ", " + std::to_string(decimals) +
+                          "): integer path " + fast + ", exact path " + exact;
+}
+
 }  // namespace
 
 AgreementTally CompareRoundingPaths(std::uint64_t seed, long long probes) {
@@ -31,6 +37,10 @@ AgreementTally CompareRoundingPaths(std::uint64_t seed, long long probes) {
             ++tally.fastDecided;
             const double exact = rounding::exact::RoundN(probe.value, decimals);
             if (!SameBits(fast, exact)) Note(tally, "RoundN", probe.value, decimals, fast, exact);
+            // The text shows the same digits the rounded value holds.
+            const std::string fastText = FormatFixed(probe.value, decimals);
+            const std::string exactText = rounding::exact::FormatFixed(probe.value, decimals);
+            if (fastText != exactText) NoteText(tally, probe.value, decimals, fastText, exactText);
         }
         if (rounding::fast::Trunc3(probe.value, fast)) {
             const double exact = rounding::exact::Trunc3(probe.value);

@@ -1,10 +1,13 @@
 #include "amount_text.h"
 
+#include <cmath>
 #include <cstring>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "c_number_reading.h"
 #include "rounding.h"
 #include "string_field.h"
 
@@ -73,6 +76,11 @@ const ShowCase kShowCases[] = {
     {"PointSeparatorNegative", -1000.0, 2, '.', true, "-1000.00"},
     {"OtherSeparatorNotGrouped", 1000.0, 2, '/', true, "1000/00"},
     {"EmptySeparatorShowsComma", 1000.0, 2, '\0', true, "1.000,00"},
+    {"NegativeMillionNoDecimals", -1234567.4, 0, ',', true, "-1.234.567"},
+    {"GroupsOfThreeBeforeOneDecimal", 12345.678, 1, ',', true, "12.345,7"},
+    {"BeyondWholeCentsGrouped", 1e20, 2, ',', true, "100.000.000.000.000.000.000,00"},
+    {"NotANumberShownAsSuch", NAN, 2, ',', true, "nan"},
+    {"NegativeInfinityShownAsSuch", -INFINITY, 2, ',', true, "-inf"},
 };
 
 class ShowAmountTest : public testing::TestWithParam<ShowCase> {};
@@ -84,6 +92,24 @@ TEST_P(ShowAmountTest, ShowsTheAmount) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShowAmountTest, testing::ValuesIn(kShowCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Rounding an amount must give what reading its written form gives, sign of
+// zero and the bound at the largest amount included, for every magnitude.
+TEST(RoundAmount, EqualsTheReadingOfItsWrittenForm) {
+    std::mt19937_64 random(2005);
+    std::uniform_real_distribution<double> magnitude(-10, 20);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::pow(10.0, magnitude(random)) * (i % 2 ? -1 : 1);
+        for (const int decimals : {0, 2}) {
+            const double read = ReadLeadingDecimal(FormatFixed(value, decimals));
+            const double rounded = RoundAmount(value, decimals);
+            ASSERT_EQ(std::signbit(rounded), std::signbit(read)) << value;
+            ASSERT_EQ(rounded, read) << value << " " << decimals;
+        }
+    }
+    EXPECT_TRUE(std::signbit(RoundAmount(-0.001, 2)));
+    EXPECT_EQ(RoundAmount(INFINITY, 2), 0.0);  // "inf" holds no number
+}
 
 // The tests run with LC_ALL=C, so the user's separator is ','.
 TEST(FormatAmount, UsesTheUserSeparatorAndGroupsOnlyWhenAsked) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +82,42 @@ TEST(CalcToolInput, LineBeyondMaxLineBytesIsAnErrorLine) {
     const ToolRun asKey = RunTool({"--jsonl"}, R"({"birth": "1.1.1950", "max_line_bytes": 5})" "\n");
     EXPECT_EQ(asKey.status, 1);
     EXPECT_NE(asKey.out.find(R"(unknown option \"max_line_bytes\")"), std::string::npos) << asKey.out;
+}
+
+// The lines of one run share their buffers: each is answered, and warned
+// about, exactly as if it were the only line, whatever the line before it gave,
+// left out or broke off on.
+TEST(CalcToolInput, JsonLinesAreAnsweredAsIfAlone) {
+    const std::vector<std::string> args = {"--jsonl", "--church", "9", "--tax-class", "III", "--wage", "41000"};
+    const char* const lines[] = {
+        R"({"birth": "1.1.1950", "wage": "52.000,50", "severance": 90000, "year": 2005, "tax_class": "V"})",
+        R"({"birth_day": 2, "birth_month": 3, "birth_year": 1951, "church_rate": 8, "children": 1.5})",
+        R"({"birth": "1.1.1950", "church": "8", "church_rate": 8})",  // refused after its first field
+        R"({"birth": "1.1.1950", "severance": "7.500", "method": "full", "childless": true})",
+        R"({"salary": 1, "birth": "1.1.1950", "aaa": 2})",
+        R"({"birth": "4.4.1960", "wage": {"a": 1}, "year": 2002})",
+        R"({"birth": "4.4.1960", "service_years": 25, "today": "2004-08-01"})",
+        R"({"birth": "5.5.1955"})",
+    };
+    std::string together;
+    std::string aloneOut;
+    std::string aloneErr;
+    for (const char* line : lines) {
+        together += std::string(line) + "\n";
+        const ToolRun alone = RunTool(args, std::string(line) + "\n");
+        aloneOut += alone.out;
+        aloneErr += alone.err;
+    }
+    const ToolRun run = RunTool(args, together);
+    EXPECT_EQ(run.status, 1);
+    // Each line's own number aside, the answers and warnings are the same.
+    const auto asFirstLine = [](const std::string& text) {
+        return std::regex_replace(std::regex_replace(text, std::regex(R"(\{"line": [0-9]+,)"), R"({"line": 1,)"),
+                                  std::regex("line [0-9]+:"), "line 1:");
+    };
+    EXPECT_EQ(asFirstLine(run.out), aloneOut);
+    EXPECT_EQ(asFirstLine(run.err), aloneErr);
+    EXPECT_NE(run.err.find("line 4: severance \"7.500\""), std::string::npos) << run.err;
 }
 
 // A pasted megabyte comes back shortened, in the error line and in the warnings.

@@ -8,6 +8,7 @@
 
 #include "error_line.h"
 #include "json_number.h"
+#include "json_object_writer.h"
 #include "json_string.h"
 
 namespace {
@@ -35,6 +36,30 @@ TEST(JsonString, EscapesAndKeepsUtf8) {
     EXPECT_EQ(JsonString("\xE4x"), "\"\\ufffdx\"");
     EXPECT_EQ(JsonString("\xC3"), "\"\\ufffd\"");
     EXPECT_NO_THROW(nlohmann::json::parse(JsonString("\xED\xA0\x80 \xF4\x90\x80\x80")));
+    // DEL ends a run of plain characters as the control characters do.
+    EXPECT_EQ(JsonString("ab\x7F" "cd~"), "\"ab\\u007fcd~\"");
+}
+
+TEST(JsonObjectWriter, CommasBetweenMembersOfEachObject) {
+    std::string out = "prefix ";
+    JsonObjectWriter w(out);
+    const std::string longKey(80, 'k');
+    w.Open();
+    w.Open("inner");
+    w.Close();
+    w.Open("values");
+    w.Number("number", 0.1);
+    w.Integer("integer", -9223372036854775807LL - 1);
+    w.Boolean("truth", false);
+    w.String("text", "a\"b");
+    w.Null("none");
+    w.Raw("raw", "[1,2]");
+    w.Close();
+    w.Number(longKey, -0.0);
+    w.Close();
+    EXPECT_EQ(out, "prefix {\"inner\":{},\"values\":{\"number\":0.1,\"integer\":-9223372036854775808,"
+                   "\"truth\":false,\"text\":\"a\\\"b\",\"none\":null,\"raw\":[1,2]},\"" +
+                       longKey + "\":-0}");
 }
 
 TEST(ErrorLine, LineNumberAndEscapedMessage) {
