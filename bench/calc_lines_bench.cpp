@@ -23,6 +23,7 @@
 #include "engine_batch.h"
 #include "json_line.h"
 #include "json_number.h"
+#include "memory_streams.h"
 
 namespace {
 
@@ -85,32 +86,6 @@ const std::string& EngineLines() {
     }();
     return lines;
 }
-
-class MemoryInput final : public InputBytes {
-public:
-    explicit MemoryInput(std::string_view bytes) : m_bytes(bytes) {}
-    std::size_t Read(char* buffer, std::size_t capacity, std::string&) override {
-        const std::size_t n = std::min(capacity, m_bytes.size());
-        std::memcpy(buffer, m_bytes.data(), n);
-        m_bytes.remove_prefix(n);
-        return n;
-    }
-
-private:
-    std::string_view m_bytes;
-};
-
-// Keeps only a count, as a pipe to a fast reader would.
-class CountingOutput final : public OutputBytes {
-public:
-    bool Write(std::string_view bytes, std::string&) override {
-        m_written += bytes.size();
-        benchmark::DoNotOptimize(bytes.data());
-        return true;
-    }
-    bool Flush(std::string&) override { return true; }
-    std::size_t m_written = 0;
-};
 
 // The processor time of this thread: on a machine shared with other work the
 // ratio then compares the two tools' own work, not their share of the processor.

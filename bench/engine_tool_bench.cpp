@@ -15,6 +15,7 @@
 #include "engine_batch.h"
 #include "json_line.h"
 #include "line_loop.h"
+#include "memory_streams.h"
 
 namespace {
 
@@ -72,32 +73,6 @@ std::vector<std::string_view> SplitLines(const std::string& text) {
         lines.emplace_back(text.data() + start, end - start);
     return lines;
 }
-
-class MemoryInput final : public InputBytes {
-public:
-    explicit MemoryInput(std::string_view bytes) : m_bytes(bytes) {}
-    std::size_t Read(char* buffer, std::size_t capacity, std::string&) override {
-        const std::size_t n = std::min(capacity, m_bytes.size());
-        std::memcpy(buffer, m_bytes.data(), n);
-        m_bytes.remove_prefix(n);
-        return n;
-    }
-
-private:
-    std::string_view m_bytes;
-};
-
-// Keeps only a count, as a pipe to a fast reader would.
-class CountingOutput final : public OutputBytes {
-public:
-    bool Write(std::string_view bytes, std::string&) override {
-        m_written += bytes.size();
-        benchmark::DoNotOptimize(bytes.data());
-        return true;
-    }
-    bool Flush(std::string&) override { return true; }
-    std::size_t m_written = 0;
-};
 
 void BM_ToolWhole(benchmark::State& state) {
     std::ostringstream diagnostics;

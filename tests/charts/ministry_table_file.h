@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -32,4 +33,19 @@ inline std::vector<MinistryTableRow> ReadMinistryTable(const std::string& path) 
         rows.push_back(row);
     }
     return rows;
+}
+
+// The chart a table file belongs to: `<year>/<kind>[-<part>].csv`, the part
+// naming the variant within the year.
+inline std::string VariantOfTable(const std::filesystem::path& file) {
+    const std::string year = file.parent_path().filename().string();
+    const std::string stem = file.stem().string();
+    const auto dash = stem.find('-');
+    if (dash == std::string::npos) return year;
+    const std::string part = stem.substr(dash + 1);
+    if (part == "nov") return year + "-bis-Nov";
+    if (part == "dec") return year + "-Dez";
+    if (part == "mai") return year + "-Mai";
+    if (part == "januar") return year + "-Januar";
+    return "unknown part " + part;
 }

@@ -58,21 +58,6 @@ long Cents(double euro) { return std::lround(euro * 100); }
 // severance request (age 40, no church, no children) on the table's chart,
 // insured for the general table and not insured for the special one.
 
-// The chart a table file belongs to: `<year>/<kind>[-<part>].csv`, the part
-// naming the variant within the year.
-std::string VariantOfTable(const std::filesystem::path& file) {
-    const std::string year = file.parent_path().filename().string();
-    const std::string stem = file.stem().string();
-    const auto dash = stem.find('-');
-    if (dash == std::string::npos) return year;
-    const std::string part = stem.substr(dash + 1);
-    if (part == "nov") return year + "-bis-Nov";
-    if (part == "dec") return year + "-Dez";
-    if (part == "mai") return year + "-Mai";
-    if (part == "januar") return year + "-Januar";
-    return "unknown part " + part;
-}
-
 TEST(ChartRunsTest, TheMinistrysTablesAreTheWageOnlyRunsOfTheMapping) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(LOHMIRA_CHART_TABLES_DIR)) {

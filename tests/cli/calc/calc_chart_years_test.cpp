@@ -73,20 +73,6 @@ std::string EuroText(long cents) {
 // --explain --json, is the table's annual wage tax; insured against the general
 // table, not insured against the special one. Age 40, no church, no children.
 
-// The chart a table file belongs to: `<year>/<kind>[-<part>].csv`.
-std::string VariantOfTable(const std::filesystem::path& file) {
-    const std::string year = file.parent_path().filename().string();
-    const std::string stem = file.stem().string();
-    const auto dash = stem.find('-');
-    if (dash == std::string::npos) return year;
-    const std::string part = stem.substr(dash + 1);
-    if (part == "nov") return year + "-bis-Nov";
-    if (part == "dec") return year + "-Dez";
-    if (part == "mai") return year + "-Mai";
-    if (part == "januar") return year + "-Januar";
-    return "unknown part " + part;
-}
-
 std::vector<std::filesystem::path> TableFiles(int year) {
     std::vector<std::filesystem::path> files;
     const std::filesystem::path folder = std::filesystem::path(LOHMIRA_CHART_TABLES_DIR) / std::to_string(year);
