@@ -35,14 +35,6 @@ const std::string& CalcLines() {
     return lines;
 }
 
-std::vector<std::string_view> SplitLines(const std::string& text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.emplace_back(text.data() + start, end - start);
-    return lines;
-}
-
 // Every line's request as the calculator reads it, ready to compute.
 std::vector<SeveranceInput> ReadInputs() {
     std::vector<SeveranceInput> inputs;

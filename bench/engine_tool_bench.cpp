@@ -66,14 +66,6 @@ const std::string& Lines() {
     return lines;
 }
 
-std::vector<std::string_view> SplitLines(const std::string& text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.emplace_back(text.data() + start, end - start);
-    return lines;
-}
-
 void BM_ToolWhole(benchmark::State& state) {
     std::ostringstream diagnostics;
     for (auto _ : state) {

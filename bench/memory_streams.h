@@ -6,11 +6,21 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "byte_streams.h"
 
-// The tools' byte streams over memory, so that a benchmark times the answering
+// A text in memory in place of the tools' standard streams, so that a benchmark times the answering
 // of lines and not the pipes around it.
+
+// The lines of a text, each without its line end; a last line without one is left out.
+inline std::vector<std::string_view> SplitLines(const std::string& text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.emplace_back(text.data() + start, end - start);
+    return lines;
+}
 
 // Hands out a text held in memory, as standard input would.
 class MemoryInput final : public InputBytes {

@@ -55,19 +55,22 @@ constexpr YearConstants kYear2004{
     .surcharge = kSurcharge,
 };
 
+// 2005 added the pension lump sum; the other table allowances stayed as in 2004.
+constexpr YearConstants::TableAllowances kTableAllowancesFrom2005{.employeeLumpSum = 920,
+                                                                  .pensionLumpSum = 102,
+                                                                  .specialExpensesLumpSum = 36,
+                                                                  .specialExpensesSplitting = 72,
+                                                                  .childAllowance = 5808,
+                                                                  .childAllowanceClassFour = 2904,
+                                                                  .singleParentRelief = 1308};
+
 constexpr YearConstants::ClassFiveSix kClassFiveSixFrom2005{
     .upperLimit = 25812, .lowerLimit = 9144, .topRate = 0.42, .minimumRate = 0.15};
 
 constexpr YearConstants kYear2005{
     .pensionAllowance = {.share = 0.4, .annualCapInCents = 300000, .supplementPerMonth = 75, .supplementPerYear = 900},
     .ageRelief = {.share = 0.4, .annualCapInCents = 190000},
-    .tableAllowances = {.employeeLumpSum = 920,
-                        .pensionLumpSum = 102,
-                        .specialExpensesLumpSum = 36,
-                        .specialExpensesSplitting = 72,
-                        .childAllowance = 5808,
-                        .childAllowanceClassFour = 2904,
-                        .singleParentRelief = 1308},
+    .tableAllowances = kTableAllowancesFrom2005,
     .stagedLumpSum = kStagedLumpSum,
     .contributionLumpSum = {.pensionWageCeiling = 62400,
                             .pensionShare = 0.2,
@@ -83,13 +86,7 @@ constexpr YearConstants kYear2005{
 constexpr YearConstants kYear2006{
     .pensionAllowance = {.share = 0, .annualCapInCents = 0, .supplementPerMonth = 0, .supplementPerYear = 0},
     .ageRelief = {.share = 0, .annualCapInCents = 0},
-    .tableAllowances = {.employeeLumpSum = 920,
-                        .pensionLumpSum = 102,
-                        .specialExpensesLumpSum = 36,
-                        .specialExpensesSplitting = 72,
-                        .childAllowance = 5808,
-                        .childAllowanceClassFour = 2904,
-                        .singleParentRelief = 1308},
+    .tableAllowances = kTableAllowancesFrom2005,
     .stagedLumpSum = kStagedLumpSum,
     .contributionLumpSum = {.pensionWageCeiling = 63000,
                             .pensionShare = 0.24,
