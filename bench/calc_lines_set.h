@@ -31,15 +31,16 @@ inline std::string MixedCalcLines(int count) {
             text += ", \"severance\": \"" + std::to_string(severance / 1000) + '.' +
                     std::to_string(100 + severance % 900) + '"';
         } else if (below(3) == 0) {
-            text += ", \"severance\": \"" + std::to_string(severance) + ',' + std::to_string(below(100)) + '"';
+            text +=
+                ", \"severance\": \"" + std::to_string(severance) + ',' + std::to_string(below(100)) + '"';
         } else {
             text += ", \"severance\": " + std::to_string(severance);
         }
         text += below(2) == 0 ? ", \"service_years\": " + std::to_string(below(40))
                               : ", \"service_years\": \"" + std::to_string(below(40)) + '"';
         if (below(2) == 0) {
-            text += ", \"birth\": \"" + std::to_string(1 + below(28)) + '.' + std::to_string(1 + below(12)) + '.' +
-                    std::to_string(1935 + below(50)) + '"';
+            text += ", \"birth\": \"" + std::to_string(1 + below(28)) + '.' + std::to_string(1 + below(12)) +
+                    '.' + std::to_string(1935 + below(50)) + '"';
         } else {
             text += ", \"birth_day\": " + std::to_string(1 + below(28)) +
                     ", \"birth_month\": " + std::to_string(1 + below(12)) +

@@ -17,7 +17,7 @@ namespace {
 constexpr int kOperationsPerSequence = 40;  // counted in ChartSequence below, zone branch taken
 
 struct Input {
-    std::int64_t wageCents;    // pay of the period in cents
+    std::int64_t wageCents;  // pay of the period in cents
     std::int64_t pensionCents;
     std::int64_t healthAdditionPercentTimes100;  // e.g. 170 for 1.70 %
 };
@@ -27,7 +27,8 @@ std::vector<Input> MakeInputs() {
     std::vector<Input> inputs(256);
     for (Input& input : inputs) {
         input.wageCents = std::uniform_int_distribution<std::int64_t>(50000, 1500000)(random);
-        input.pensionCents = random() % 4 == 0 ? std::uniform_int_distribution<std::int64_t>(0, 300000)(random) : 0;
+        input.pensionCents =
+            random() % 4 == 0 ? std::uniform_int_distribution<std::int64_t>(0, 300000)(random) : 0;
         input.healthAdditionPercentTimes100 = std::uniform_int_distribution<std::int64_t>(90, 290)(random);
     }
     return inputs;

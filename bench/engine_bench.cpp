@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "rounding.h"
 #include "mixed_wage_set.h"
+#include "rounding.h"
 #include "steuer_berechnung.h"
 
 namespace {

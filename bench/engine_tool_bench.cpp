@@ -47,7 +47,8 @@ std::string MixedLines() {
         text += R"({"Year": 2026, "LZZ": )" + std::to_string(lzz) + R"(, "STKL": )" + std::to_string(stkl) +
                 R"(, "RE4": )" + std::to_string(annual / periodDivisor[lzz]);
         if (random.Below(3) == 0) text += R"(, "R": 1)";
-        if (stkl <= 4 && random.Below(3) == 0) text += R"(, "ZKF": )" + std::to_string(random.Below(3)) + ".5";
+        if (stkl <= 4 && random.Below(3) == 0)
+            text += R"(, "ZKF": )" + std::to_string(random.Below(3)) + ".5";
         if (random.Below(5) == 0) {
             text += R"(, "PKV": 1, "PKPV": )" + std::to_string(30'000 + random.Below(50'000));
         } else {
@@ -55,7 +56,8 @@ std::string MixedLines() {
         }
         if (random.Below(8) == 0) text += R"(, "ALTER1": 1, "AJAHR": 2020, "VBEZ": 50000, "VJAHR": 2019)";
         if (random.Below(6) == 0)
-            text += R"(, "JRE4": )" + std::to_string(annual) + R"(, "SONSTB": )" + std::to_string(random.Below(2'000'000));
+            text += R"(, "JRE4": )" + std::to_string(annual) + R"(, "SONSTB": )" +
+                    std::to_string(random.Below(2'000'000));
         text += "}\n";
     }
     return text;

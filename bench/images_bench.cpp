@@ -23,7 +23,8 @@ const std::string kStripBanner = std::string(LOHMIRA_DATA_DIR) + "/banner-fuenft
 // camera gives), written once per run.
 const std::string& PhotoPath() {
     static const std::string path = [] {
-        const std::string file = (std::filesystem::temp_directory_path() / "lohmira-bench-photo.jpg").string();
+        const std::string file =
+            (std::filesystem::temp_directory_path() / "lohmira-bench-photo.jpg").string();
         constexpr int kWidth = 3000;
         constexpr int kHeight = 2000;
         jpeg_compress_struct encoder{};

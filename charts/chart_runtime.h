@@ -12,8 +12,8 @@
 #include <stdexcept>
 
 #include "big_decimal.h"
-#include "java_integers.h"
 #include "charts.h"
+#include "java_integers.h"
 
 namespace charts::runtime {
 
@@ -26,7 +26,8 @@ inline constexpr BigDecimal Decimal{Unscaled, Scale};
 // TAB[i] of a constant array; Java throws for an index outside it.
 template <typename T, std::size_t N>
 constexpr const T& At(const std::array<T, N>& table, std::int64_t index) {
-    if (index < 0 || static_cast<std::uint64_t>(index) >= N) throw std::out_of_range("chart table index out of range");
+    if (index < 0 || static_cast<std::uint64_t>(index) >= N)
+        throw std::out_of_range("chart table index out of range");
     return table[static_cast<std::size_t>(index)];
 }
 

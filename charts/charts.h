@@ -17,8 +17,7 @@ namespace charts {
 
 enum class InputType { Decimal, Int, Double };
 
-using InputMember =
-    std::variant<BigDecimal ChartInput::*, std::int32_t ChartInput::*, double ChartInput::*>;
+using InputMember = std::variant<BigDecimal ChartInput::*, std::int32_t ChartInput::*, double ChartInput::*>;
 using InputValue = std::variant<BigDecimal, std::int32_t, double>;
 
 // One input of a chart.

@@ -28,7 +28,7 @@ constexpr Table MakeTable(int start, int firstStep, int laterStep, int divisor) 
 
 inline constexpr Table TAB1 = detail::MakeTable(400, 16, 8, 1000);  // pension allowance, share of the pension
 inline constexpr Table TAB2 = detail::MakeTable(3000, 120, 60, 1);  // its cap, euro per year
-inline constexpr Table TAB3 = detail::MakeTable(900, 36, 18, 1);    // supplement to the pension allowance, euro
+inline constexpr Table TAB3 = detail::MakeTable(900, 36, 18, 1);  // supplement to the pension allowance, euro
 inline constexpr Table TAB4 = detail::MakeTable(400, 16, 8, 1000);  // age relief, share of the wage
 inline constexpr Table TAB5 = detail::MakeTable(1900, 76, 38, 1);   // its cap, euro per year
 

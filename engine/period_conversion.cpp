@@ -9,13 +9,13 @@
 void CSteuerBerechnung::ToPeriod() {
     double factor;
     switch (Input.LZZ) {
-        case 1:
-            PeriodAmount = AnnualAmount;
-            PeriodAmountRounded = AnnualAmount;
-            return;
-        case 2: factor = 0.08333333333333333; break;
-        case 3: factor = 0.019444444444444445; break;
-        default: factor = 0.002777777777777778; break;
+    case 1:
+        PeriodAmount = AnnualAmount;
+        PeriodAmountRounded = AnnualAmount;
+        return;
+    case 2: factor = 0.08333333333333333; break;
+    case 3: factor = 0.019444444444444445; break;
+    default: factor = 0.002777777777777778; break;
     }
     PeriodAmount = std::floor(AnnualAmount * factor);
     PeriodAmountRounded = Round0(AnnualAmount * factor);
@@ -27,10 +27,10 @@ namespace {
 // additions make up for the cents lost when the annual amount was divided down.
 double PeriodCentsToAnnualEuro(double cents, int payPeriod) {
     switch (payPeriod) {
-        case 1: return std::floor(cents * 0.01);
-        case 2: return std::floor((cents + 0.67) * 0.12);
-        case 3: return std::floor((cents + 0.89) * 0.5142857142857142);
-        default: return std::floor((cents + 0.56) * 3.6);
+    case 1: return std::floor(cents * 0.01);
+    case 2: return std::floor((cents + 0.67) * 0.12);
+    case 3: return std::floor((cents + 0.89) * 0.5142857142857142);
+    default: return std::floor((cents + 0.56) * 3.6);
     }
 }
 

@@ -130,7 +130,8 @@ private:
     // The rules of Year, derived once for each value of Year: Berechne() derives
     // them first, a step called on its own when it needs them.
     const TaxYear& Rules() {
-        if (rulesYear_ != Year) [[unlikely]] DeriveRules();
+        if (rulesYear_ != Year) [[unlikely]]
+            DeriveRules();
         return rules_;
     }
     void DeriveRules();

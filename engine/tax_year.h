@@ -46,7 +46,9 @@ public:
     // From 2005 the pension step leaves the pay-period wage bases to its caller.
     bool PensionStepLeavesWageBases() const { return ruleYear_ >= 2005; }
     // 2006: the year's pensions after their allowance are counted for the employee lump sum.
-    bool CountsAnnualPensions() const { return EmployeeLumpSum() == EmployeeLumpSumRules::CappedByAnnualPensions; }
+    bool CountsAnnualPensions() const {
+        return EmployeeLumpSum() == EmployeeLumpSumRules::CappedByAnnualPensions;
+    }
 
     // From 2005 the staged lump sum of employees in the statutory pension
     // insurance is rounded to whole euro; in 2006 also the share of the wage that

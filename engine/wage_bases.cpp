@@ -4,9 +4,9 @@
 
 void CSteuerBerechnung::MRE4() {
     switch (Rules().Pensions()) {
-        case PensionRules::ShareOfPayPeriod: MRE4_2002_2004(); break;
-        case PensionRules::ShareOfAnnualBasis: MRE4_2005(); break;
-        case PensionRules::TablesByPensionStart: MRE4_2006(); break;
+    case PensionRules::ShareOfPayPeriod: MRE4_2002_2004(); break;
+    case PensionRules::ShareOfAnnualBasis: MRE4_2005(); break;
+    case PensionRules::TablesByPensionStart: MRE4_2006(); break;
     }
 }
 
@@ -50,7 +50,8 @@ void CSteuerBerechnung::MRE4_2005() {
             VBEZB = Input.VBEZM * 12 + Input.VBEZS;
             FVBZ = constants.pensionAllowance.supplementPerYear;
         }
-        PensionAllowance(VBEZB, constants.pensionAllowance.share, constants.pensionAllowance.annualCapInCents);
+        PensionAllowance(VBEZB, constants.pensionAllowance.share,
+                         constants.pensionAllowance.annualCapInCents);
     }
 
     if (!Input.ALTER1) {

@@ -18,11 +18,16 @@ constexpr YearConstants::Surcharge kSurcharge{.exemptionLimit = 972, .rate = 0.0
 constexpr YearConstants::ContributionLumpSum kNoContributionLumpSum{0, 0, 0, 0, 0};
 constexpr ProgressiveTariff kNoProgressiveTariff{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-constexpr ProgressiveTariff kTariff2004{7665, 12740, 52152, 7664, 793.1, 1600, 12739, 265.785, 2405, 1016, 0.45, 8845};
-constexpr ProgressiveTariff kTariff2005{7665, 12740, 52152, 7664, 883.74, 1500, 12739, 228.74, 2397, 989, 0.42, 7914};
+constexpr ProgressiveTariff kTariff2004{7665,  12740,   52152, 7664, 793.1, 1600,
+                                        12739, 265.785, 2405,  1016, 0.45,  8845};
+constexpr ProgressiveTariff kTariff2005{7665,  12740,  52152, 7664, 883.74, 1500,
+                                        12739, 228.74, 2397,  989,  0.42,   7914};
 
 constexpr YearConstants kYear2002{
-    .pensionAllowance = {.share = 0.4, .annualCapInCents = 307200, .supplementPerMonth = 0, .supplementPerYear = 0},
+    .pensionAllowance = {.share = 0.4,
+                         .annualCapInCents = 307200,
+                         .supplementPerMonth = 0,
+                         .supplementPerYear = 0},
     .ageRelief = {.share = 0.4, .annualCapInCents = 190800},
     .tableAllowances = {.employeeLumpSum = 1044,
                         .pensionLumpSum = 0,
@@ -39,7 +44,10 @@ constexpr YearConstants kYear2002{
 };
 
 constexpr YearConstants kYear2004{
-    .pensionAllowance = {.share = 0.4, .annualCapInCents = 307200, .supplementPerMonth = 0, .supplementPerYear = 0},
+    .pensionAllowance = {.share = 0.4,
+                         .annualCapInCents = 307200,
+                         .supplementPerMonth = 0,
+                         .supplementPerYear = 0},
     .ageRelief = {.share = 0.4, .annualCapInCents = 190800},
     .tableAllowances = {.employeeLumpSum = 920,
                         .pensionLumpSum = 0,
@@ -68,7 +76,10 @@ constexpr YearConstants::ClassFiveSix kClassFiveSixFrom2005{
     .upperLimit = 25812, .lowerLimit = 9144, .topRate = 0.42, .minimumRate = 0.15};
 
 constexpr YearConstants kYear2005{
-    .pensionAllowance = {.share = 0.4, .annualCapInCents = 300000, .supplementPerMonth = 75, .supplementPerYear = 900},
+    .pensionAllowance = {.share = 0.4,
+                         .annualCapInCents = 300000,
+                         .supplementPerMonth = 75,
+                         .supplementPerYear = 900},
     .ageRelief = {.share = 0.4, .annualCapInCents = 190000},
     .tableAllowances = kTableAllowancesFrom2005,
     .stagedLumpSum = kStagedLumpSum,
@@ -102,9 +113,9 @@ constexpr YearConstants kYear2006{
 
 const YearConstants& YearConstantsOf(int ruleYear) {
     switch (ruleYear) {
-        case 2002: return kYear2002;
-        case 2004: return kYear2004;
-        case 2005: return kYear2005;
-        default: return kYear2006;
+    case 2002: return kYear2002;
+    case 2004: return kYear2004;
+    case 2005: return kYear2005;
+    default: return kYear2006;
     }
 }

@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.R = input.Int32();
     in.VJAHR = input.Int32();
     in.AJAHR = input.Int32();
-    for (double* amount : {&in.RE4, &in.VBEZ, &in.ZKF, &in.HINZUR, &in.WFUNDF, &in.SONSTB, &in.JFREIB, &in.JHINZU,
-                           &in.JRE4, &in.JVBEZ, &in.VBS, &in.VMT, &in.VBEZM, &in.VBEZS, &in.ZMVB, &in.VKAPA,
-                           &in.STERBE}) {
+    for (double* amount :
+         {&in.RE4, &in.VBEZ, &in.ZKF, &in.HINZUR, &in.WFUNDF, &in.SONSTB, &in.JFREIB, &in.JHINZU, &in.JRE4,
+          &in.JVBEZ, &in.VBS, &in.VMT, &in.VBEZM, &in.VBEZS, &in.ZMVB, &in.VKAPA, &in.STERBE}) {
         *amount = input.FiniteDouble();
     }
     engine.Berechne();

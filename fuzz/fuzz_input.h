@@ -32,13 +32,13 @@ public:
     // finite ones. Often a small whole amount, since those reach the most branches.
     double FiniteDouble() {
         switch (Choice(4)) {
-            case 0: return static_cast<double>(Int32() % 100000000);
-            case 1: return static_cast<double>(Int32()) / 100;
-            default: {
-                std::uint64_t bits = Bits64();
-                if (!std::isfinite(std::bit_cast<double>(bits))) bits &= ~(1ULL << 62);
-                return std::bit_cast<double>(bits);
-            }
+        case 0: return static_cast<double>(Int32() % 100000000);
+        case 1: return static_cast<double>(Int32()) / 100;
+        default: {
+            std::uint64_t bits = Bits64();
+            if (!std::isfinite(std::bit_cast<double>(bits))) bits &= ~(1ULL << 62);
+            return std::bit_cast<double>(bits);
+        }
         }
     }
 

@@ -12,11 +12,14 @@ namespace {
 
 void Check(bool same, const char* what, double value, int decimals, double fast, double exact) {
     if (same) return;
-    std::fprintf(stderr, "%s(%.17g, %d): integer path %.17g, exact path %.17g\n", what, value, decimals, fast, exact);
+    std::fprintf(stderr, "%s(%.17g, %d): integer path %.17g, exact path %.17g\n", what, value, decimals, fast,
+                 exact);
     std::abort();
 }
 
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 }  // namespace
 
@@ -30,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (input.Flag()) {
             const double point = static_cast<double>(input.Int32()) /
                                  rounding::fast::kPowersOfTen[decimals > 22 ? 22 : decimals];
-            value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(point) + static_cast<std::int8_t>(input.Byte()));
+            value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(point) +
+                                          static_cast<std::int8_t>(input.Byte()));
         }
         double fast = 0.0;
         if (rounding::fast::RoundN(value, decimals, fast)) {

@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.severance = input.FiniteDouble();
     // Mostly plausible numbers, so that the calculation gets past its checks,
     // sometimes any integer at all.
-    auto near = [&input](int base, int spread) { return input.Flag() ? input.Int32() : base + input.Choice(spread); };
+    auto near = [&input](int base, int spread) {
+        return input.Flag() ? input.Int32() : base + input.Choice(spread);
+    };
     in.serviceYears = near(0, 60);
     in.birthDay = near(0, 33);
     in.birthMonth = near(0, 14);

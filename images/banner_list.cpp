@@ -24,7 +24,8 @@ std::vector<std::string> ParseBannerList(std::string text) {
 
 std::vector<std::string> ReadBannerList(const std::string& path) {
     std::string text;
-    if (ReadRegularFile(path, kMaxSettingsFileSize, text, "no banners are shown") != ReadFileResult::Read) return {};
+    if (ReadRegularFile(path, kMaxSettingsFileSize, text, "no banners are shown") != ReadFileResult::Read)
+        return {};
     return ParseBannerList(std::move(text));
 }
 

@@ -24,7 +24,11 @@ int CLibraryRandom::Next() { return std::rand(); }
 
 CBannerRotation::CBannerRotation(BannerStrip& strip, BannerToolTip& toolTip, BannerTimer& timer,
                                  RandomSource& random, std::string programDir)
-    : m_strip(strip), m_toolTip(toolTip), m_timer(timer), m_random(random), m_strProgramDir(std::move(programDir)) {}
+    : m_strip(strip),
+      m_toolTip(toolTip),
+      m_timer(timer),
+      m_random(random),
+      m_strProgramDir(std::move(programDir)) {}
 
 void CBannerRotation::LoadBannerList() {
     const std::string path = m_strProgramDir + kBannerListName;

@@ -9,10 +9,10 @@ TBitmap_Base::~TBitmap_Base() { Free(); }
 
 int TBitmap_Base::ColorsForDepth(int bitCount) {
     switch (bitCount) {
-        case 1:
-        case 4:
-        case 8: return 1 << bitCount;
-        default: return 0;
+    case 1:
+    case 4:
+    case 8: return 1 << bitCount;
+    default: return 0;
     }
 }
 

@@ -31,15 +31,15 @@ public:
 
     bool IsEmpty() const { return !m_hDib; }
 
-    int m_nColors = 0;     // colour-table entries
-    int m_nWidth = 0;      // pixels
-    int m_nHeight = 0;     // pixels; rows are stored bottom-up
-    int m_nBitCount = 0;   // bits per pixel
-    std::size_t m_nImageSize = 0;    // bytes of pixel rows: row bytes x height
-    std::size_t m_nPaletteSize = 0;  // bytes of colour table: 4 x m_nColors
-    std::size_t m_nDibSize = 0;      // bytes of header, masks, table and rows
-    const std::uint8_t* m_pMasks = nullptr;  // the red, green, blue masks, or null
-    bool m_bMasks = false;                   // the block carries colour masks
+    int m_nColors = 0;                         // colour-table entries
+    int m_nWidth = 0;                          // pixels
+    int m_nHeight = 0;                         // pixels; rows are stored bottom-up
+    int m_nBitCount = 0;                       // bits per pixel
+    std::size_t m_nImageSize = 0;              // bytes of pixel rows: row bytes x height
+    std::size_t m_nPaletteSize = 0;            // bytes of colour table: 4 x m_nColors
+    std::size_t m_nDibSize = 0;                // bytes of header, masks, table and rows
+    const std::uint8_t* m_pMasks = nullptr;    // the red, green, blue masks, or null
+    bool m_bMasks = false;                     // the block carries colour masks
     const std::uint8_t* m_pHeader = nullptr;   // the information header at the block's start
     const std::uint8_t* m_pBits = nullptr;     // the pixel rows
     const std::uint8_t* m_pPalette = nullptr;  // the colour table, or null without one

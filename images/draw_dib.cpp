@@ -37,40 +37,40 @@ public:
         const std::uint32_t compression = ReadInfoHeader(dib.m_pInfo).compression;
         RowReader reader(dib);
         switch (dib.m_nBitCount) {
-            case 1:
-            case 4:
-            case 8:
-            case 24:
-                if (compression != kCompressionRgb) return std::nullopt;
-                return reader;
-            case 16:
-            case 32:
-                if (compression == kCompressionBitFields) {
-                    reader.m_masks = {ReadLittleEndian32(dib.m_pMasks), ReadLittleEndian32(dib.m_pMasks + 4),
-                                      ReadLittleEndian32(dib.m_pMasks + 8)};
-                } else if (compression != kCompressionRgb) {
-                    return std::nullopt;
-                } else if (dib.m_nBitCount == 16) {
-                    reader.m_masks = {0x7c00, 0x03e0, 0x001f};  // five bits per channel
-                } else {
-                    reader.m_masks = {0x00ff0000, 0x0000ff00, 0x000000ff};
-                }
-                return reader;
-            default: return std::nullopt;
+        case 1:
+        case 4:
+        case 8:
+        case 24:
+            if (compression != kCompressionRgb) return std::nullopt;
+            return reader;
+        case 16:
+        case 32:
+            if (compression == kCompressionBitFields) {
+                reader.m_masks = {ReadLittleEndian32(dib.m_pMasks), ReadLittleEndian32(dib.m_pMasks + 4),
+                                  ReadLittleEndian32(dib.m_pMasks + 8)};
+            } else if (compression != kCompressionRgb) {
+                return std::nullopt;
+            } else if (dib.m_nBitCount == 16) {
+                reader.m_masks = {0x7c00, 0x03e0, 0x001f};  // five bits per channel
+            } else {
+                reader.m_masks = {0x00ff0000, 0x0000ff00, 0x000000ff};
+            }
+            return reader;
+        default: return std::nullopt;
         }
     }
 
     std::uint32_t Pixel(const std::uint8_t* row, int x) const {
         switch (m_bitCount) {
-            case 1: return Indexed((row[x / 8] >> (7 - x % 8)) & 0x1);
-            case 4: return Indexed((row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xf);
-            case 8: return Indexed(row[x]);
-            case 16: return Masked(static_cast<std::uint32_t>(row[2 * x] | (row[2 * x + 1] << 8)));
-            case 24: {
-                const std::uint8_t* p = row + 3 * static_cast<std::size_t>(x);
-                return Rgb(p[2], p[1], p[0]);  // stored blue, green, red
-            }
-            default: return Masked(ReadLittleEndian32(row + 4 * static_cast<std::size_t>(x)));
+        case 1: return Indexed((row[x / 8] >> (7 - x % 8)) & 0x1);
+        case 4: return Indexed((row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xf);
+        case 8: return Indexed(row[x]);
+        case 16: return Masked(static_cast<std::uint32_t>(row[2 * x] | (row[2 * x + 1] << 8)));
+        case 24: {
+            const std::uint8_t* p = row + 3 * static_cast<std::size_t>(x);
+            return Rgb(p[2], p[1], p[0]);  // stored blue, green, red
+        }
+        default: return Masked(ReadLittleEndian32(row + 4 * static_cast<std::size_t>(x)));
         }
     }
 

@@ -64,9 +64,11 @@ void WriteDibHeaderAndGreyRamp(std::uint8_t* dib, const jpeg_decompress_struct& 
     }
 }
 
-void StoreRow(std::uint8_t* target, const JSAMPLE* samples, JDIMENSION width, int bitCount, bool inBitmapOrder) {
+void StoreRow(std::uint8_t* target, const JSAMPLE* samples, JDIMENSION width, int bitCount,
+              bool inBitmapOrder) {
     if (bitCount == 8 || inBitmapOrder) {
-        std::memcpy(target, samples, static_cast<std::size_t>(width) * static_cast<std::size_t>(bitCount / 8));
+        std::memcpy(target, samples,
+                    static_cast<std::size_t>(width) * static_cast<std::size_t>(bitCount / 8));
         return;
     }
     for (JDIMENSION x = 0; x < width; ++x, samples += 3, target += 3) {
@@ -145,8 +147,9 @@ std::uint8_t* DecodeToDib(std::FILE* file, std::size_t* dibSize) {
     WriteDibHeaderAndGreyRamp(dib, decoder, bitCount, imageSize);
 
     std::uint8_t* const rows = dib + kInfoHeaderSize + paletteSize;
-    const JSAMPARRAY buffer = (*decoder.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&decoder), JPOOL_IMAGE,
-                                                           decoder.output_width * decoder.output_components, 1);
+    const JSAMPARRAY buffer =
+        (*decoder.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&decoder), JPOOL_IMAGE,
+                                     decoder.output_width * decoder.output_components, 1);
     while (decoder.output_scanline < decoder.output_height) {
         // The first row of the picture becomes the last row of the block.
         const JDIMENSION row = decoder.output_height - 1 - decoder.output_scanline;

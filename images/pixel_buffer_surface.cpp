@@ -18,7 +18,8 @@ PixelBufferSurface::PixelBufferSurface(int width, int height, std::uint32_t back
       m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), background) {}
 
 std::uint32_t PixelBufferSurface::At(int x, int y) const {
-    return m_pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x));
+    return m_pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
+                       static_cast<std::size_t>(x));
 }
 
 bool PixelBufferSurface::StretchPixels(const CRect& destination, const DibPixels& pixels) {

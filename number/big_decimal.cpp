@@ -52,11 +52,13 @@ Unscaled Signed(Magnitude magnitude, bool negative, const char* operation) {
 
 [[noreturn]] void ThrowScaleOutOfRange(long long scale, const char* operation) {
     throw DecimalOverflow(std::string(operation) + ": scale " + std::to_string(scale) + " is outside " +
-                          std::to_string(BigDecimal::kMinScale) + " to " + std::to_string(BigDecimal::kMaxScale));
+                          std::to_string(BigDecimal::kMinScale) + " to " +
+                          std::to_string(BigDecimal::kMaxScale));
 }
 
 int CheckedScale(long long scale, const char* operation) {
-    if (scale < BigDecimal::kMinScale || scale > BigDecimal::kMaxScale) ThrowScaleOutOfRange(scale, operation);
+    if (scale < BigDecimal::kMinScale || scale > BigDecimal::kMaxScale)
+        ThrowScaleOutOfRange(scale, operation);
     return static_cast<int>(scale);
 }
 
@@ -108,7 +110,6 @@ struct Wide {
     bool IsZero() const { return (limbs[0] | limbs[1] | limbs[2] | limbs[3]) == 0; }
     bool Bit(int index) const { return (limbs[index / 64] >> (index % 64)) & 1; }
 };
-
 
 // value × 10^digits, false when the product needs more than 256 bits.
 bool ScaleUp(Wide& value, long long digits) {
@@ -179,7 +180,8 @@ bool Divide(const Wide& numerator, const Wide& denominator, Division& result) {
     Wide remainder;
     for (int bit = 255; bit >= 0; --bit) {
         const bool carry = remainder.limbs[3] >> 63;
-        for (int i = 3; i > 0; --i) remainder.limbs[i] = remainder.limbs[i] << 1 | remainder.limbs[i - 1] >> 63;
+        for (int i = 3; i > 0; --i)
+            remainder.limbs[i] = remainder.limbs[i] << 1 | remainder.limbs[i - 1] >> 63;
         remainder.limbs[0] = remainder.limbs[0] << 1 | (numerator.Bit(bit) ? 1 : 0);
         if (carry || Compare(remainder, denominator) >= 0) {
             SubtractFrom(remainder, denominator);
@@ -442,8 +444,8 @@ BigDecimal BigDecimal::DivideExactWide(const BigDecimal& dividend, const BigDeci
     if (outcome == ExactQuotient::TooLarge)
         outcome = DivideExactly<Magnitude>(dividendMagnitude, divisorMagnitude, digits, extraScale);
     if (outcome == ExactQuotient::NotTerminating)
-        throw DecimalArithmeticError("divide: the quotient " + dividend.toPlainString() + " / " + divisor.toPlainString() +
-                                     " has no terminating decimal expansion");
+        throw DecimalArithmeticError("divide: the quotient " + dividend.toPlainString() + " / " +
+                                     divisor.toPlainString() + " has no terminating decimal expansion");
     if (outcome == ExactQuotient::TooLarge) ThrowOverflow("divide");
     return {Signed(digits, negative, "divide"), CheckedScale(preferredScale + extraScale, "divide")};
 }
@@ -493,7 +495,8 @@ int BigDecimal::CompareWide(const BigDecimal& left, const BigDecimal& right) {
 std::int64_t BigDecimal::LongValueWide(const BigDecimal& value) {
     Unscaled whole = 0;
     if (value.m_scale <= 0) {
-        if (!ScaleUp(value.unscaled(), -static_cast<long long>(value.m_scale), whole)) ThrowOverflow("longValue");
+        if (!ScaleUp(value.unscaled(), -static_cast<long long>(value.m_scale), whole))
+            ThrowOverflow("longValue");
     } else if (value.m_scale <= kMaxPowerOfTen) {
         whole = value.unscaled() / static_cast<Unscaled>(kPowersOfTen.values[value.m_scale]);
     }

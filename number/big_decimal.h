@@ -57,13 +57,16 @@ public:
     // unscaled × 10^-scale; the scale must lie in [kMinScale, kMaxScale].
     constexpr BigDecimal(Unscaled unscaled, int scale) noexcept
         : m_low(static_cast<std::int64_t>(static_cast<std::uint64_t>(unscaled))),
-          m_high(static_cast<std::int64_t>(static_cast<std::uint64_t>(
-              (static_cast<UnsignedUnscaled>(unscaled) - static_cast<UnsignedUnscaled>(static_cast<Unscaled>(m_low))) >>
-              64))),
+          m_high(static_cast<std::int64_t>(
+              static_cast<std::uint64_t>((static_cast<UnsignedUnscaled>(unscaled) -
+                                          static_cast<UnsignedUnscaled>(static_cast<Unscaled>(m_low))) >>
+                                         64))),
           m_scale(scale) {}
 
     // new BigDecimal(int), BigDecimal.valueOf(long): scale 0.
-    static constexpr BigDecimal FromLong(std::int64_t value) noexcept { return BigDecimal(SmallTag{}, value, 0); }
+    static constexpr BigDecimal FromLong(std::int64_t value) noexcept {
+        return BigDecimal(SmallTag{}, value, 0);
+    }
     // BigDecimal.valueOf(double): the value of Double.toString(value), i.e. of the
     // double's shortest decimal text in Java's notation, so 0.1 gives 0.1 (scale
     // 1), 1.0 gives 1.0 (scale 1), 1e7 gives 1.0E+7 (unscaled 10, scale -6) and
@@ -76,8 +79,9 @@ public:
     static std::optional<BigDecimal> Parse(std::string_view text);
 
     constexpr Unscaled unscaled() const noexcept {
-        return static_cast<Unscaled>((static_cast<UnsignedUnscaled>(static_cast<std::uint64_t>(m_high)) << 64) +
-                                     static_cast<UnsignedUnscaled>(static_cast<Unscaled>(m_low)));
+        return static_cast<Unscaled>(
+            (static_cast<UnsignedUnscaled>(static_cast<std::uint64_t>(m_high)) << 64) +
+            static_cast<UnsignedUnscaled>(static_cast<Unscaled>(m_low)));
     }
     constexpr int scale() const noexcept { return m_scale; }
     constexpr int signum() const noexcept {
@@ -101,11 +105,21 @@ public:
     int compareTo(const BigDecimal& other) const;
     // compareTo as relations (a.compareTo(b) < 0 is a < b), each one comparison
     // of the unscaled values in the common case. Equality too is by value.
-    friend bool operator==(const BigDecimal& left, const BigDecimal& right) { return left.Relate(right, Relation::Equal); }
-    friend bool operator<(const BigDecimal& left, const BigDecimal& right) { return left.Relate(right, Relation::Less); }
-    friend bool operator>(const BigDecimal& left, const BigDecimal& right) { return right.Relate(left, Relation::Less); }
-    friend bool operator<=(const BigDecimal& left, const BigDecimal& right) { return !right.Relate(left, Relation::Less); }
-    friend bool operator>=(const BigDecimal& left, const BigDecimal& right) { return !left.Relate(right, Relation::Less); }
+    friend bool operator==(const BigDecimal& left, const BigDecimal& right) {
+        return left.Relate(right, Relation::Equal);
+    }
+    friend bool operator<(const BigDecimal& left, const BigDecimal& right) {
+        return left.Relate(right, Relation::Less);
+    }
+    friend bool operator>(const BigDecimal& left, const BigDecimal& right) {
+        return right.Relate(left, Relation::Less);
+    }
+    friend bool operator<=(const BigDecimal& left, const BigDecimal& right) {
+        return !right.Relate(left, Relation::Less);
+    }
+    friend bool operator>=(const BigDecimal& left, const BigDecimal& right) {
+        return !left.Relate(right, Relation::Less);
+    }
     // The integer part, truncated toward zero (Java's longValue); throws
     // DecimalOverflow where Java would silently keep only the low 64 bits.
     std::int64_t longValue() const;
@@ -182,26 +196,25 @@ namespace big_decimal_detail {
 
 inline constexpr int kMaxFastDigits = 18;
 
-inline constexpr std::int64_t kPowersOfTen[kMaxFastDigits + 1] = {
-    1LL,
-    10LL,
-    100LL,
-    1000LL,
-    10000LL,
-    100000LL,
-    1000000LL,
-    10000000LL,
-    100000000LL,
-    1000000000LL,
-    10000000000LL,
-    100000000000LL,
-    1000000000000LL,
-    10000000000000LL,
-    100000000000000LL,
-    1000000000000000LL,
-    10000000000000000LL,
-    100000000000000000LL,
-    1000000000000000000LL};
+inline constexpr std::int64_t kPowersOfTen[kMaxFastDigits + 1] = {1LL,
+                                                                  10LL,
+                                                                  100LL,
+                                                                  1000LL,
+                                                                  10000LL,
+                                                                  100000LL,
+                                                                  1000000LL,
+                                                                  10000000LL,
+                                                                  100000000LL,
+                                                                  1000000000LL,
+                                                                  10000000000LL,
+                                                                  100000000000LL,
+                                                                  1000000000000LL,
+                                                                  10000000000000LL,
+                                                                  100000000000000LL,
+                                                                  1000000000000000LL,
+                                                                  10000000000000000LL,
+                                                                  100000000000000000LL,
+                                                                  1000000000000000000LL};
 
 // 5^0 to 5^27, the powers of five within 64 bits.
 inline constexpr int kMaxFivesInt64 = 27;
@@ -254,7 +267,8 @@ constexpr bool ReciprocalsAreExact() {
         const BigDecimal::UnsignedUnscaled product =
             static_cast<BigDecimal::UnsignedUnscaled>(kReciprocals.multipliers[k]) * kPowersOfTen[k];
         const BigDecimal::UnsignedUnscaled power = BigDecimal::UnsignedUnscaled{1} << kReciprocals.shifts[k];
-        if (product <= power || product - power >= (BigDecimal::UnsignedUnscaled{1} << (kReciprocals.shifts[k] - 63)))
+        if (product <= power ||
+            product - power >= (BigDecimal::UnsignedUnscaled{1} << (kReciprocals.shifts[k] - 63)))
             return false;
     }
     return true;
@@ -275,10 +289,11 @@ constexpr std::int64_t RoundedQuotient(std::int64_t top, std::int64_t bottom, Ro
 
 // value / 10^digits truncated toward zero, 1 <= digits <= 18, any 64-bit value.
 constexpr std::int64_t DivideByPowerOfTen(std::int64_t value, int digits) noexcept {
-    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    const auto quotient = static_cast<std::int64_t>(
-        static_cast<BigDecimal::UnsignedUnscaled>(magnitude) * kReciprocals.multipliers[digits] >>
-        kReciprocals.shifts[digits]);
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const auto quotient = static_cast<std::int64_t>(static_cast<BigDecimal::UnsignedUnscaled>(magnitude) *
+                                                        kReciprocals.multipliers[digits] >>
+                                                    kReciprocals.shifts[digits]);
     return value < 0 ? -quotient : quotient;
 }
 
@@ -303,7 +318,8 @@ inline BigDecimal BigDecimal::subtract(const BigDecimal& other) const {
     if ((m_high | other.m_high) == 0) {
         std::int64_t difference;
         if (m_scale == other.m_scale) {  // the common case first
-            if (!__builtin_sub_overflow(m_low, other.m_low, &difference)) return {SmallTag{}, difference, m_scale};
+            if (!__builtin_sub_overflow(m_low, other.m_low, &difference))
+                return {SmallTag{}, difference, m_scale};
         } else {
             std::int64_t left;
             std::int64_t right;
@@ -335,7 +351,8 @@ inline BigDecimal BigDecimal::divide(const BigDecimal& divisor, int scale, Round
         const int shift = scale + divisor.m_scale - m_scale;
         std::int64_t scaled;
         if (shift >= 0) {
-            if (shift <= kMaxFastDigits && ScaleUpSmall(m_low, shift, scaled) && !TrapsOnDivision(scaled, divisor.m_low))
+            if (shift <= kMaxFastDigits && ScaleUpSmall(m_low, shift, scaled) &&
+                !TrapsOnDivision(scaled, divisor.m_low))
                 return {SmallTag{}, RoundedQuotient(scaled, divisor.m_low, mode), scale};
         } else if (shift >= -kMaxFastDigits && ScaleUpSmall(divisor.m_low, -shift, scaled) &&
                    !TrapsOnDivision(m_low, scaled)) {
@@ -365,9 +382,9 @@ inline BigDecimal BigDecimal::divide(const BigDecimal& divisor) const {
         const int preferredScale = m_scale - divisor.m_scale;
         std::int64_t digits;
         if (kPowersOfFive[fives] == odd && twos - fives <= kMaxFivesInt64 &&
-            !__builtin_mul_overflow(dividend,
-                                    twos >= fives ? kPowersOfFive[twos - fives] : std::int64_t{1} << (fives - twos),
-                                    &digits)) {
+            !__builtin_mul_overflow(
+                dividend, twos >= fives ? kPowersOfFive[twos - fives] : std::int64_t{1} << (fives - twos),
+                &digits)) {
             int scale = preferredScale + (twos >= fives ? twos : fives);
             while (scale > preferredScale && digits % 10 == 0) {
                 digits /= 10;
@@ -387,7 +404,8 @@ inline BigDecimal BigDecimal::Rescale(int scale, Cut cut) const {
         const std::int64_t value = m_low;
         if (digits < 0) {
             std::int64_t scaled;
-            if (digits >= -kMaxFastDigits && ScaleUpSmall(value, -digits, scaled)) return {SmallTag{}, scaled, scale};
+            if (digits >= -kMaxFastDigits && ScaleUpSmall(value, -digits, scaled))
+                return {SmallTag{}, scaled, scale};
         } else if (digits <= kMaxFastDigits) {
             std::int64_t quotient = DivideByPowerOfTen(value, digits);
             // |quotient × 10^digits| <= |value|: no overflow
@@ -437,7 +455,8 @@ inline std::int64_t BigDecimal::longValue() const {
     using namespace big_decimal_detail;
     if (IsSmall()) {
         if (m_scale == 0) return m_low;
-        if (m_scale > 0 && m_scale <= kMaxFastDigits) return big_decimal_detail::DivideByPowerOfTen(m_low, m_scale);
+        if (m_scale > 0 && m_scale <= kMaxFastDigits)
+            return big_decimal_detail::DivideByPowerOfTen(m_low, m_scale);
     }
     return LongValueWide(*this);
 }

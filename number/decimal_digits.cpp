@@ -34,9 +34,9 @@ constexpr PowersOfTen kPowers;
 
 // 10^0 to 10^22 are exact doubles.
 constexpr int kMaxExactPowerOfTen = 22;
-constexpr double kExactPowersOfTen[kMaxExactPowerOfTen + 1] = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double kExactPowersOfTen[kMaxExactPowerOfTen + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 void StripTrailingZeros(DecimalNumber& number) {
     while (number.count > 0 && number.digits[number.count - 1] == '0') --number.count;
@@ -183,11 +183,13 @@ double ToDouble(const DecimalNumber& number) {
     // value = integer × 10^scale. When the integer and the power of ten are both
     // exact doubles, one multiplication or division gives the nearest double.
     unsigned long long integer = 0;
-    for (int i = 0; i < number.count; ++i) integer = integer * 10 + static_cast<unsigned long long>(number.digits[i] - '0');
+    for (int i = 0; i < number.count; ++i)
+        integer = integer * 10 + static_cast<unsigned long long>(number.digits[i] - '0');
     const int scale = number.exponent - number.count + 1;
     if (integer <= (1ULL << 53) && scale >= -kMaxExactPowerOfTen && scale <= kMaxExactPowerOfTen) {
         const double whole = static_cast<double>(integer);
-        const double magnitude = scale >= 0 ? whole * kExactPowersOfTen[scale] : whole / kExactPowersOfTen[-scale];
+        const double magnitude =
+            scale >= 0 ? whole * kExactPowersOfTen[scale] : whole / kExactPowersOfTen[-scale];
         return number.negative ? -magnitude : magnitude;
     }
 

@@ -8,9 +8,9 @@ namespace decimal {
 // sign × 0.d1 d2 d3 ... × 10^(exponent + 1), i.e. digits[0] stands at 10^exponent.
 struct DecimalNumber {
     bool negative = false;
-    int count = 0;       // significant digits held; 0 means the value is zero
+    int count = 0;         // significant digits held; 0 means the value is zero
     char digits[18] = {};  // '0'..'9', most significant first, no trailing zeros
-    int exponent = 0;    // power of ten of digits[0]
+    int exponent = 0;      // power of ten of digits[0]
 };
 
 enum class Cut { RoundHalfAwayFromZero, TowardZero };

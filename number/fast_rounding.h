@@ -24,13 +24,13 @@ namespace rounding::fast {
 
 __extension__ typedef unsigned __int128 u128;  // GCC and Clang both provide it
 
-inline constexpr int kMaxDecimals = 22;  // 10^22 is the largest exact power of ten in a double
-inline constexpr int kMaxShift = 120;    // keeps 2^s and every product below in 128 bits
+inline constexpr int kMaxDecimals = 22;              // 10^22 is the largest exact power of ten in a double
+inline constexpr int kMaxShift = 120;                // keeps 2^s and every product below in 128 bits
 inline constexpr std::uint64_t kLimit = 1ULL << 53;  // k + 1 stays an exact double
 
-inline constexpr double kPowersOfTen[kMaxDecimals + 1] = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+inline constexpr double kPowersOfTen[kMaxDecimals + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 inline constexpr const auto& kIntegerPowersOfTen = kPowersOfTen64;
 
@@ -44,10 +44,10 @@ struct WidePowersOfTen {
 inline constexpr WidePowersOfTen kWidePowersOfTen;
 
 struct ScaledMagnitude {
-    u128 scaled;     // P = m × 10^n
-    int shift;       // s: |value| × 10^n = P / 2^s
+    u128 scaled;          // P = m × 10^n
+    int shift;            // s: |value| × 10^n = P / 2^s
     std::uint64_t whole;  // k = P >> s
-    u128 remainder;  // r = P − k × 2^s
+    u128 remainder;       // r = P − k × 2^s
 };
 
 // |value| × 10^decimals as an exact fixed-point number, or false when it lies

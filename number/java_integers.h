@@ -45,7 +45,9 @@ namespace detail {
 template <typename T>
 constexpr T Quotient(T a, T b) {
     if (b == 0) ThrowDivisionByZero();
-    if (b == -1) return static_cast<T>(static_cast<std::make_unsigned_t<T>>(0) - static_cast<std::make_unsigned_t<T>>(a));
+    if (b == -1)
+        return static_cast<T>(static_cast<std::make_unsigned_t<T>>(0) -
+                              static_cast<std::make_unsigned_t<T>>(a));
     return a / b;
 }
 

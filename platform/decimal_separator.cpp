@@ -49,7 +49,7 @@ char DecimalSeparatorOfLocale(const char* localeName) {
 }
 
 char UserDecimalSeparator() {
-    static const char separator = DecimalSeparatorOfLocale(NumericLocaleName(
-        std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
+    static const char separator = DecimalSeparatorOfLocale(
+        NumericLocaleName(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
     return separator;
 }

@@ -118,7 +118,7 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 // The moment this process started, on the clock that stamps files. Taken while
 // the program's statics are set up, before anything is saved.
 const timespec kProcessStart = [] {
-    timespec now {};
+    timespec now{};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
     return now;
 }();
@@ -152,8 +152,8 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& target) {
          entry.increment(error)) {
         if (!IsTemporaryNameOf(entry->path().filename().string(), profileName)) continue;
         struct stat info {};
-        if (::lstat(entry->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
-            !BeforeProcessStart(info.st_mtim))
+        if (::lstat(entry->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::geteuid() || !BeforeProcessStart(info.st_mtim))
             continue;
         ::unlink(entry->path().c_str());
     }
@@ -207,7 +207,8 @@ int CProfileFile::GetProfileInt(std::string_view section, std::string_view key, 
     return line ? LeadingInteger(ValueOf(m_lines[*line])) : defaultValue;
 }
 
-void CProfileFile::WriteProfileString(std::string_view section, std::string_view key, std::string_view value) {
+void CProfileFile::WriteProfileString(std::string_view section, std::string_view key,
+                                      std::string_view value) {
     std::string newLine = std::string(key) + "=" + OneLine(value);
     if (const auto line = FindKeyLine(section, key)) {
         m_lines[*line] = std::move(newLine);
@@ -241,7 +242,8 @@ bool CProfileFile::Save() const {
 
     const std::optional<std::filesystem::path> found = SaveTarget(m_strPath);
     if (!found) {
-        std::fprintf(stderr, "%s: the link cannot be followed; the profile is not saved\n", m_strPath.c_str());
+        std::fprintf(stderr, "%s: the link cannot be followed; the profile is not saved\n",
+                     m_strPath.c_str());
         return false;
     }
     const std::filesystem::path& target = *found;

@@ -20,12 +20,12 @@ bool IsFormatFlagOrWidth(char c) { return std::strchr("-_0^#+", c) != nullptr ||
 // "%H:%M:%S", as German and other locales write their time format), or NUL.
 char SeparatorInsideConversion(char conversion) {
     switch (conversion) {
-        case 'T':
-        case 'R':
-        case 'r': return ':';
-        case 'D': return '/';
-        case 'F': return '-';
-        default: return '\0';
+    case 'T':
+    case 'R':
+    case 'r': return ':';
+    case 'D': return '/';
+    case 'F': return '-';
+    default: return '\0';
     }
 }
 

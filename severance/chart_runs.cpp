@@ -52,7 +52,9 @@ BigDecimal Decimals(double value, double largest, int decimals) {
     return BigDecimal(static_cast<std::int64_t>(std::llround(Held(value, largest) * scale)), decimals);
 }
 
-int TaxClass(const SeveranceInput& input) { return input.taxClass >= 1 && input.taxClass <= 6 ? input.taxClass : 1; }
+int TaxClass(const SeveranceInput& input) {
+    return input.taxClass >= 1 && input.taxClass <= 6 ? input.taxClass : 1;
+}
 
 double ChurchRate(const SeveranceInput& input) {
     return input.churchRate == 8 || input.churchRate == 9 ? input.churchRate : 0.0;
@@ -75,7 +77,8 @@ std::int32_t PensionCode(const SeveranceInput& input, int year) {
 // The childless surcharge to the care insurance: the input's answer, else due
 // from the age of 23 without child allowances, but never in tax class II, which
 // presumes a child in the household.
-bool ChildlessSurcharge(const SeveranceInput& input, const ChartAgeFacts& age, const BigDecimal& childAllowances) {
+bool ChildlessSurcharge(const SeveranceInput& input, const ChartAgeFacts& age,
+                        const BigDecimal& childAllowances) {
     if (input.childless) return *input.childless;
     return age.age >= kChildlessSurchargeAge && childAllowances.signum() == 0 && TaxClass(input) != 2;
 }
@@ -83,9 +86,8 @@ bool ChildlessSurcharge(const SeveranceInput& input, const ChartAgeFacts& age, c
 // The care-insurance reductions: one for each child under 25 beyond the first.
 // Without an answer the child allowances, rounded up, count as the children.
 int CareReductions(const SeveranceInput& input, const BigDecimal& childAllowances) {
-    const double children = input.childrenUnder25
-                                ? static_cast<double>(*input.childrenUnder25)
-                                : std::ceil(childAllowances.doubleValue());
+    const double children = input.childrenUnder25 ? static_cast<double>(*input.childrenUnder25)
+                                                  : std::ceil(childAllowances.doubleValue());
     return static_cast<int>(std::clamp(children - 1.0, 0.0, static_cast<double>(kMaxCareReductions)));
 }
 
@@ -122,19 +124,19 @@ const ChartInfo* SeveranceChart(int year) { return charts::ChartForMonth(year, 1
 
 int AverageAdditionalRateHundredths(int year) {
     switch (year) {
-        case 2015: return 90;
-        case 2016:
-        case 2017: return 110;
-        case 2018: return 100;
-        case 2019: return 90;
-        case 2020: return 110;
-        case 2021:
-        case 2022: return 130;
-        case 2023: return 160;
-        case 2024: return 170;
-        case 2025: return 250;
-        case 2026: return 290;
-        default: return 0;
+    case 2015: return 90;
+    case 2016:
+    case 2017: return 110;
+    case 2018: return 100;
+    case 2019: return 90;
+    case 2020: return 110;
+    case 2021:
+    case 2022: return 130;
+    case 2023: return 160;
+    case 2024: return 170;
+    case 2025: return 250;
+    case 2026: return 290;
+    default: return 0;
     }
 }
 
@@ -150,7 +152,8 @@ ChartInput AnnualChartInput(const SeveranceInput& input, const ChartAgeFacts& ag
     if (age.ageRelief) {
         in.ALTER1 = 1;
         // The calendar year after the one in which the 64th year was completed.
-        in.AJAHR = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{age.birthYear} + 65, 0, 9999));
+        in.AJAHR =
+            static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{age.birthYear} + 65, 0, 9999));
     }
     in.KRV = PensionCode(input, year);
 
@@ -178,8 +181,8 @@ ChartInput AnnualChartInput(const SeveranceInput& input, const ChartAgeFacts& ag
     return OnlyTheChartsInputs(chart, in);
 }
 
-ChartEstimateRun RunChartEstimate(const SeveranceInput& input, const ChartAgeFacts& age, const ChartInfo& chart,
-                                  double re4Cents, const ChartEvaluation& evaluate) {
+ChartEstimateRun RunChartEstimate(const SeveranceInput& input, const ChartAgeFacts& age,
+                                  const ChartInfo& chart, double re4Cents, const ChartEvaluation& evaluate) {
     ChartEstimateRun run;
     run.variant = chart.variant;
     run.input = AnnualChartInput(input, age, chart, re4Cents);
@@ -208,8 +211,8 @@ std::optional<ChartWithholding> WithholdingOnSeverance(const SeveranceInput& inp
     return WithholdingOnSeverance(input, age, *chart, wageCents, severanceCents);
 }
 
-ChartWithholding WithholdingOnSeverance(const SeveranceInput& input, const ChartAgeFacts& age, const ChartInfo& chart,
-                                        double wageCents, double severanceCents) {
+ChartWithholding WithholdingOnSeverance(const SeveranceInput& input, const ChartAgeFacts& age,
+                                        const ChartInfo& chart, double wageCents, double severanceCents) {
     ChartWithholding result;
     result.variant = chart.variant;
     result.oneFifthRule = HasInput(chart, "VMT");

@@ -51,12 +51,12 @@ charts::ChartInput AnnualChartInput(const SeveranceInput& input, const ChartAgeF
 
 // One annual run of the estimate, in euro.
 struct ChartEstimateRun {
-    std::string_view variant;  // the chart variant that computed it ("2024-Dezember")
+    std::string_view variant;    // the chart variant that computed it ("2024-Dezember")
     charts::ChartInput input;    // as the chart was given it
     charts::ChartOutput output;  // as the chart wrote it (cents); all 0 if it refused the input
-    double wageTax = 0.0;      // LSTLZZ
-    double surcharge = 0.0;    // SOLZLZZ
-    double churchTax = 0.0;    // BK × the church-tax rate / 100
+    double wageTax = 0.0;        // LSTLZZ
+    double surcharge = 0.0;      // SOLZLZZ
+    double churchTax = 0.0;      // BK × the church-tax rate / 100
     // The chart's own values of the run's regular computation (ZRE4, ZTABFB, VSP,
     // ZVE, X, ST, LSTJAHR, JBMG, SOLZJ), in euro; charts::ChartWorkingValues says
     // from which moment of the run.
@@ -101,4 +101,5 @@ std::optional<ChartWithholding> WithholdingOnSeverance(const SeveranceInput& inp
 // The same on a given chart. A chart with pay for several years (VMT) takes the
 // severance there, a chart without it as an other payment (SONSTB).
 ChartWithholding WithholdingOnSeverance(const SeveranceInput& input, const ChartAgeFacts& age,
-                                        const charts::ChartInfo& chart, double wageCents, double severanceCents);
+                                        const charts::ChartInfo& chart, double wageCents,
+                                        double severanceCents);

@@ -25,15 +25,13 @@ ReadNumber ReadNumberText(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
     ReadNumber number;
     number.typed = ReadLeadingDecimal(text, &number.consumed);
-    number.whole = number.consumed > 0 &&
-                   std::all_of(text.begin() + static_cast<std::ptrdiff_t>(number.consumed),
-                               text.end(), IsWhiteSpace);
+    number.whole =
+        number.consumed > 0 &&
+        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(number.consumed), text.end(), IsWhiteSpace);
     return number;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // True when the text is an optional sign and digits, blanks around allowed.
 bool IsWholeInteger(std::string text) {

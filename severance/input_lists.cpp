@@ -14,7 +14,8 @@ constexpr std::array<std::array<char, 4>, kYearCount> kYearDigits = [] {
     for (int i = 0; i < kYearCount; ++i) {
         int year = kFirstSeveranceYear + i;
         for (int d = 3; d >= 0; --d) {
-            digits[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)] = static_cast<char>('0' + year % 10);
+            digits[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)] =
+                static_cast<char>('0' + year % 10);
             year /= 10;
         }
     }
@@ -31,22 +32,19 @@ constexpr std::array<ListItem, kYearCount> kYears = [] {
 }();
 
 constexpr ListItem kTaxClasses[] = {
-    {"I", "I", "", 1}, {"II", "II", "", 2}, {"III", "III", "", 3},
-    {"IV", "IV", "", 4}, {"V", "V", "", 5}, {"VI", "VI", "", 6},
+    {"I", "I", "", 1},   {"II", "II", "", 2}, {"III", "III", "", 3},
+    {"IV", "IV", "", 4}, {"V", "V", "", 5},   {"VI", "VI", "", 6},
 };
 constexpr ListItem kChurchRates[] = {
     {"keine", "none", "keine", 0}, {"8%", "8", "8%", 8}, {"9%", "9", "9%", 9}};
 constexpr ListItem kSocial[] = {{"Ja", "yes", "ja", 1}, {"Nein", "no", "nein", 0}};
-constexpr ListItem kMethods[] = {
-    {"Fünftelregelung", "fifth", "", 0}, {"Volle Besteuerung", "full", "", 1}};
+constexpr ListItem kMethods[] = {{"Fünftelregelung", "fifth", "", 0}, {"Volle Besteuerung", "full", "", 1}};
 constexpr ListItem kHealth[] = {
     {"gesetzlich", "statutory", "gesetzlich", static_cast<int>(HealthInsurance::Statutory)},
     {"privat", "private", "privat", static_cast<int>(HealthInsurance::Private)}};
 constexpr ListItem kChildless[] = {{"Ja", "yes", "ja", 1}, {"Nein", "no", "nein", 0}};
 
-constexpr int LastPosition(std::span<const ListItem> items) {
-    return static_cast<int>(items.size()) - 1;
-}
+constexpr int LastPosition(std::span<const ListItem> items) { return static_cast<int>(items.size()) - 1; }
 
 }  // namespace
 

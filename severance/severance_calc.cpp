@@ -21,13 +21,9 @@ int YearOrFirst(int year) {
     return year >= kFirstSeveranceYear && year <= kLastSeveranceYear ? year : kFirstSeveranceYear;
 }
 
-int TaxClassOrFirst(int taxClass) {
-    return taxClass >= 1 && taxClass <= 6 ? taxClass : 1;
-}
+int TaxClassOrFirst(int taxClass) { return taxClass >= 1 && taxClass <= 6 ? taxClass : 1; }
 
-int ChurchRateOrNone(int rate) {
-    return rate == 8 || rate == 9 ? rate : 0;
-}
+int ChurchRateOrNone(int rate) { return rate == 8 || rate == 9 ? rate : 0; }
 
 // Whether `a` lies before `b` in the calendar, part by part.
 bool Before(const CalendarDate& a, const CalendarDate& b) {
@@ -43,8 +39,8 @@ constexpr int kEarliestBirthYear = 1900;
 // edit field can hold overflows.
 std::int64_t AgeOn(const CalendarDate& date, const SeveranceInput& input) {
     std::int64_t age = std::int64_t{date.year} - input.birthYear - 1;
-    const bool birthdayReached = date.month > input.birthMonth ||
-                                 (date.month == input.birthMonth && date.day >= input.birthDay);
+    const bool birthdayReached =
+        date.month > input.birthMonth || (date.month == input.birthMonth && date.day >= input.birthDay);
     if (birthdayReached) age += 1;
     return age;
 }
@@ -68,9 +64,7 @@ double TaxFreePart(int year, bool agreedBefore2006, std::int64_t age, int servic
 }
 
 // The year whose rules the engine applies: 2003 kept the rules of 2002.
-int EngineYear(int year) {
-    return year == 2003 ? 2002 : year;
-}
+int EngineYear(int year) { return year == 2003 ? 2002 : year; }
 
 // The annual wage in cents: the wage less the allowances, at least 0.
 double WageCents(const SeveranceInput& input) {
@@ -78,8 +72,7 @@ double WageCents(const SeveranceInput& input) {
     return cents < 0 ? 0 : cents;
 }
 
-SeveranceRun RunEngine(const IWageTaxEngine& engine, int year, const CInputParms& input,
-                       double churchRate) {
+SeveranceRun RunEngine(const IWageTaxEngine& engine, int year, const CInputParms& input, double churchRate) {
     SeveranceRun run;
     run.engine = engine.Run(year, kTableStep, input);
     const COutputParms& output = run.engine.Output;
@@ -101,14 +94,12 @@ CSteuerBerechnung WageTaxEngine::Run(int year, int tableStep, const CInputParms&
     return engine;
 }
 
-void IWageTaxEngine::RunChart(const charts::ChartInfo& chart, const charts::ChartInput& in, charts::ChartOutput& out,
-                              charts::ChartWorkingValues& working) const {
+void IWageTaxEngine::RunChart(const charts::ChartInfo& chart, const charts::ChartInput& in,
+                              charts::ChartOutput& out, charts::ChartWorkingValues& working) const {
     chart.runWithWorkingValues(in, out, working);
 }
 
-SeveranceResult CalcSeverance(const SeveranceInput& input) {
-    return CalcSeverance(input, WageTaxEngine{});
-}
+SeveranceResult CalcSeverance(const SeveranceInput& input) { return CalcSeverance(input, WageTaxEngine{}); }
 
 CalendarDate AgeDateOf(const SeveranceInput& input) {
     const int year = YearOrFirst(input.year);
@@ -170,11 +161,10 @@ void RunTariff(const SeveranceInput& input, const IWageTaxEngine& engine, int ta
 SeveranceRun ChartRun(const SeveranceInput& input, const ChartAgeFacts& age, const charts::ChartInfo& chart,
                       const IWageTaxEngine& engine, double re4Cents) {
     SeveranceRun run;
-    run.chart = RunChartEstimate(input, age, chart, re4Cents,
-                                 [&engine](const charts::ChartInfo& c, const charts::ChartInput& in,
-                                           charts::ChartOutput& out, charts::ChartWorkingValues& working) {
-                                     engine.RunChart(c, in, out, working);
-                                 });
+    run.chart = RunChartEstimate(
+        input, age, chart, re4Cents,
+        [&engine](const charts::ChartInfo& c, const charts::ChartInput& in, charts::ChartOutput& out,
+                  charts::ChartWorkingValues& working) { engine.RunChart(c, in, out, working); });
     run.wageTax = run.chart.wageTax;
     run.surcharge = run.chart.surcharge;
     run.churchTax = run.chart.churchTax;
@@ -187,8 +177,8 @@ void RunChart(const SeveranceInput& input, const IWageTaxEngine& engine, const c
     result.chart = &chart;
     const ChartAgeFacts age = ChartAgeOf(input, result);
     result.wageRun = ChartRun(input, age, chart, engine, wageRE4);
-    result.severanceRun =
-        ChartRun(input, age, chart, engine, SeveranceRunCents(input.fullTaxation, wageRE4, result.taxableSeverance));
+    result.severanceRun = ChartRun(input, age, chart, engine,
+                                   SeveranceRunCents(input.fullTaxation, wageRE4, result.taxableSeverance));
     result.computed = result.wageRun.chart.computed && result.severanceRun.chart.computed;
 }
 
@@ -226,7 +216,8 @@ ChartAgeFacts ChartAgeOf(const SeveranceInput& input, const SeveranceResult& res
     return ChartAgeFacts{result.age, result.age >= kAgeReliefAge, input.birthYear};
 }
 
-std::optional<ChartWithholding> SeveranceWithholding(const SeveranceInput& input, const SeveranceResult& result) {
+std::optional<ChartWithholding> SeveranceWithholding(const SeveranceInput& input,
+                                                     const SeveranceResult& result) {
     SeveranceInput asComputed = input;
     asComputed.year = result.year;
     return WithholdingOnSeverance(asComputed, ChartAgeOf(input, result), WageCents(input),

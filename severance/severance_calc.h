@@ -66,7 +66,7 @@ struct SeveranceResult {
     // chart): the taxes on the severance are then 0 and the net severance is
     // the severance, so that every input still gives a result.
     bool computed = true;
-    SeveranceRun wageRun;           // the annual wage alone
+    SeveranceRun wageRun;  // the annual wage alone
     // The wage with the whole taxable severance (full taxation) or with one
     // fifth of it (the one-fifth rule).
     SeveranceRun severanceRun;
@@ -80,8 +80,8 @@ class IWageTaxEngine {
 public:
     virtual ~IWageTaxEngine() = default;
     virtual CSteuerBerechnung Run(int year, int tableStep, const CInputParms& input) const = 0;
-    virtual void RunChart(const charts::ChartInfo& chart, const charts::ChartInput& in, charts::ChartOutput& out,
-                          charts::ChartWorkingValues& working) const;
+    virtual void RunChart(const charts::ChartInfo& chart, const charts::ChartInput& in,
+                          charts::ChartOutput& out, charts::ChartWorkingValues& working) const;
 };
 
 // The real engine: a fresh CSteuerBerechnung for every run.
@@ -111,7 +111,8 @@ ChartAgeFacts ChartAgeOf(const SeveranceInput& input, const SeveranceResult& res
 // What the employer withholds on the taxable severance at payout, beside the
 // annual wage less the allowances, by the flow chart of the year; empty for a
 // year without a chart (2002 to 2005).
-std::optional<ChartWithholding> SeveranceWithholding(const SeveranceInput& input, const SeveranceResult& result);
+std::optional<ChartWithholding> SeveranceWithholding(const SeveranceInput& input,
+                                                     const SeveranceResult& result);
 
 // What the employee can expect back with the income-tax return (positive), or
 // must pay (negative), in euro: the taxes withheld on the severance less the

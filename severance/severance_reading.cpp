@@ -7,9 +7,7 @@
 #include "c_number_reading.h"
 #include "string_tokenizer.h"
 
-double ReadEuroAmount(const std::string& text) {
-    return ReadAmount(text, 2, false);
-}
+double ReadEuroAmount(const std::string& text) { return ReadAmount(text, 2, false); }
 
 int ClampToInt(double value) {
     if (std::isnan(value)) return 0;
@@ -20,9 +18,7 @@ int ClampToInt(double value) {
     return static_cast<int>(value);
 }
 
-int ReadServiceYears(const std::string& text) {
-    return ClampToInt(ReadAmount(text, 0, false));
-}
+int ReadServiceYears(const std::string& text) { return ClampToInt(ReadAmount(text, 0, false)); }
 
 std::optional<BirthDateParts> SplitBirthDate(std::string text) {
     std::vector<ReadingNote> ignored;
@@ -49,10 +45,10 @@ SeveranceReading ReadSeveranceInput(const SeveranceEntries& entries, const ICloc
         input.severance = ReadAmountEntry(SeveranceEntry::Severance, *entries.severance, notes);
     }
     if (entries.serviceYears) input.serviceYears = ReadServiceYearsEntry(*entries.serviceYears, notes);
-    const std::string birthText =
-        entries.birthDate ? *entries.birthDate
-                          : std::to_string(input.birthDay) + '.' + std::to_string(input.birthMonth) +
-                                '.' + std::to_string(input.birthYear);
+    const std::string birthText = entries.birthDate ? *entries.birthDate
+                                                    : std::to_string(input.birthDay) + '.' +
+                                                          std::to_string(input.birthMonth) + '.' +
+                                                          std::to_string(input.birthYear);
     NoteOnImpossibleBirth(input, birthText, notes);
     reading.input = input;
     return reading;

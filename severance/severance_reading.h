@@ -14,7 +14,7 @@
 // other value as it stands. An entry without a text keeps its value in `values`
 // (lohmira-calc takes a number of a JSON line as it is).
 struct SeveranceEntries {
-    SeveranceInput values;  // the choices, and the values of the entries given as values
+    SeveranceInput values;                    // the choices, and the values of the entries given as values
     std::optional<std::string> wage;          // annual gross wage, euro
     std::optional<std::string> allowances;    // allowances and losses, euro
     std::optional<std::string> severance;     // gross severance, euro
@@ -57,25 +57,25 @@ enum class SeveranceEntry { Wage, Allowances, Severance, ServiceYears, BirthDate
 // What an entry's text did not give wholly, or gives other than it may look.
 // The calculation reads every text all the same; a note only says how.
 enum class ReadingNoteKind {
-    CutToLength,     // longer than kAmountBufferSize - 1 characters: only those are read
-    NoNumber,        // does not begin with a number: reads as 0
-    PartlyANumber,   // only the leading `part` is a number
-    ThousandsPoint,  // a point ended the number (a point is a decimal mark, never a
-                     // thousands separator); `withoutPoints` is wholly a number
-    BeyondLargest,   // beyond the largest amount the calculator reads: held at it
-    Negative,        // an amount below 0: a wage less allowances below 0 is taxed as 0,
-                     // a severance below 0 bears no tax, allowances below 0 add to the wage
-    FractionOfYear,  // years of service with a fraction: rounded to whole years
-    YearsHeldAtBound,     // years of service beyond the range of int: held at its end
-    BirthPartNotANumber,  // a part of the birth date is not wholly a number
-    BirthExtraParts,      // parts after the year are ignored
-    NoSuchDate,           // day, month and year are numbers, but no day of the calendar
-    ShortBirthYear,       // the year has one or two digits: it counts as that year of the
-                          // calendar (60 as the year 60), not as 1960 or 2060
-    BirthBefore1900,      // born before 1900: counts as no age (no age relief, the lowest
-                          // tax-free tier)
-    BirthAfterAgeDate,    // born after the day the age is taken on (`value`: that day as
-                          // YYYYMMDD): counts as no age
+    CutToLength,             // longer than kAmountBufferSize - 1 characters: only those are read
+    NoNumber,                // does not begin with a number: reads as 0
+    PartlyANumber,           // only the leading `part` is a number
+    ThousandsPoint,          // a point ended the number (a point is a decimal mark, never a
+                             // thousands separator); `withoutPoints` is wholly a number
+    BeyondLargest,           // beyond the largest amount the calculator reads: held at it
+    Negative,                // an amount below 0: a wage less allowances below 0 is taxed as 0,
+                             // a severance below 0 bears no tax, allowances below 0 add to the wage
+    FractionOfYear,          // years of service with a fraction: rounded to whole years
+    YearsHeldAtBound,        // years of service beyond the range of int: held at its end
+    BirthPartNotANumber,     // a part of the birth date is not wholly a number
+    BirthExtraParts,         // parts after the year are ignored
+    NoSuchDate,              // day, month and year are numbers, but no day of the calendar
+    ShortBirthYear,          // the year has one or two digits: it counts as that year of the
+                             // calendar (60 as the year 60), not as 1960 or 2060
+    BirthBefore1900,         // born before 1900: counts as no age (no age relief, the lowest
+                             // tax-free tier)
+    BirthAfterAgeDate,       // born after the day the age is taken on (`value`: that day as
+                             // YYYYMMDD): counts as no age
     PointBeforeThreeDigits,  // a point followed by exactly three digits is a decimal mark:
                              // "40.000" reads as 40; `withoutPoints` is the text without it
 };

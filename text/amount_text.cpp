@@ -70,9 +70,8 @@ std::string ShowAmount(double value, int decimals, char decimalSeparator, bool g
 
 char* FormatAmount(char* buffer, double value, int decimals, bool useUserSeparator, bool group) {
     if (buffer == nullptr) return nullptr;
-    const std::string text = useUserSeparator
-                                 ? ShowAmount(value, decimals, UserDecimalSeparator(), group)
-                                 : FormatFixed(value, decimals);
+    const std::string text = useUserSeparator ? ShowAmount(value, decimals, UserDecimalSeparator(), group)
+                                              : FormatFixed(value, decimals);
     const std::size_t length = text.copy(buffer, kMaxTextLength);
     buffer[length] = '\0';
     return buffer;

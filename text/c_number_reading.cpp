@@ -107,8 +107,7 @@ double ReadLeadingDecimal(std::string_view text, std::size_t* consumed) {
     const char* first = text.data() + match.mantissaBegin;
     const char* last = text.data() + match.end;
     double magnitude = 0.0;
-    const std::from_chars_result result =
-        std::from_chars(first, last, magnitude, std::chars_format::general);
+    const std::from_chars_result result = std::from_chars(first, last, magnitude, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         magnitude = TooLarge(text, match) ? kAmountMagnitudeLimit : 0.0;
     }

@@ -27,14 +27,16 @@ constexpr std::array kAboutControls = {
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Info über Lohmira"));
     setWindowIcon(ApplicationIcon());
     setFont(DialogFont());
     const DialogUnits units(font());
     for (const ControlTemplate& control : kAboutControls) {
         QWidget* widget = CreateTemplateControl(this, control, units);
-        if (control.id == IDOK) connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this, &QDialog::accept);
+        if (control.id == IDOK)
+            connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this, &QDialog::accept);
     }
     setFixedSize(units.ToPixelsX(kAboutWidthUnits), units.ToPixelsY(kAboutHeightUnits));
 }

@@ -27,7 +27,8 @@ void CInputsAutoSave::Stop() {
 
 CInputsAutoSave::Values CInputsAutoSave::CurrentValues() const {
     Values values;
-    for (std::size_t i = 0; i < kStoredInputs.size(); ++i) values[i] = StoredInputValue(m_form, kStoredInputs[i]);
+    for (std::size_t i = 0; i < kStoredInputs.size(); ++i)
+        values[i] = StoredInputValue(m_form, kStoredInputs[i]);
     return values;
 }
 

@@ -3,9 +3,7 @@
 #include <QDesktopServices>
 #include <QString>
 
-bool DesktopLinkOpener::OpenUrl(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
-}
+bool DesktopLinkOpener::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 QUrl WebAddressToOpen(const std::string& text) {
     const QUrl url(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QUrl::StrictMode);

@@ -5,8 +5,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,29 +20,29 @@
 
 #include "about_dlg.h"
 #include "amount_text.h"
-#include "chart_runs.h"
 #include "calc_explain.h"
+#include "chart_runs.h"
 #include "decimal_separator.h"
-#include "step_report_window.h"
-#include "inputs_autosave.h"
-#include "jpeg_dib.h"
-#include "link_opener.h"
-#include "pic_static.h"
-#include "program_env.h"
-#include "web_link_ctrl.h"
 #include "dialog_units.h"
 #include "input_changed.h"
+#include "inputs_autosave.h"
+#include "jpeg_dib.h"
 #include "link_config.h"
+#include "link_opener.h"
 #include "lohmira_app.h"
 #include "lohmira_dlg_template.h"
 #include "message_box.h"
 #include "persisted_inputs.h"
+#include "pic_static.h"
 #include "profile_file.h"
+#include "program_env.h"
 #include "radio_group_keys.h"
 #include "reporting_link_opener.h"
+#include "step_report_window.h"
 #include "tax_class_text.h"
 #include "template_controls.h"
 #include "tool_tip_text.h"
+#include "web_link_ctrl.h"
 #include "window_loss_watch.h"
 
 namespace {
@@ -75,7 +75,7 @@ Widget* Control(const std::unordered_map<int, QWidget*>& controls, int controlId
 }
 
 // The edit fields whose reading can give a note, and so may be marked.
-constexpr int kNotedFields[] = {IDC_BRUTTOLOHN, IDC_ABFINDUNG, IDC_FIRMA_SEIT, IDC_GEBURTSDATUM,
+constexpr int kNotedFields[] = {IDC_BRUTTOLOHN, IDC_ABFINDUNG, IDC_FIRMA_SEIT,  IDC_GEBURTSDATUM,
                                 IDC_VERLUST,    IDC_KINDER,    IDC_PKV_BEITRAG, IDC_ZUSATZBEITRAG};
 
 // A field read other than typed stands on this colour, a pale yellow.
@@ -86,13 +86,14 @@ const QColor kNotedFieldColour(0xFF, 0xF1, 0xB8);
 LohmiraDlgServices ProgramServices() {
     LohmiraDlgServices services;
     services.programDir = CProgramEnv().m_strDataDir;
-    services.profilePath = UserProfilePath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString());
+    services.profilePath =
+        UserProfilePath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString());
     return services;
 }
 
 CLohmiraDlg::CLohmiraDlg(LohmiraDlgServices services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(std::move(services)) {
     if (m_services.clock == nullptr) {
         m_pOwnClock = std::make_unique<SystemClock>();
@@ -118,8 +119,8 @@ CLohmiraDlg::CLohmiraDlg(LohmiraDlgServices services, QWidget* parent)
                          Control<QRadioButton>(m_controls, IDC_FUENFTELREGELUNG)});
     CreateWindowMenu();
     ConnectMessageMap();
-    m_pAutoSave = std::make_unique<CInputsAutoSave>(*this, [this] { return SaveInputsToProfile(); },
-                                                    m_services.inputsSaveDelay);
+    m_pAutoSave = std::make_unique<CInputsAutoSave>(
+        *this, [this] { return SaveInputsToProfile(); }, m_services.inputsSaveDelay);
     // A window destroyed from outside ends the program as a close would.
     m_pWindowWatch = std::make_unique<CWindowLossWatch>(*this);
     connect(m_pWindowWatch.get(), &CWindowLossWatch::WindowLost, this, [this] { CloseAllDialogs(*this); });
@@ -210,13 +211,16 @@ void CLohmiraDlg::ConnectMessageMap() {
     connect(Control<QAbstractButton>(m_controls, IDOK), &QAbstractButton::clicked, this, &QDialog::accept);
 
     for (int edit : {IDC_KINDER, IDC_PKV_BEITRAG, IDC_ZUSATZBEITRAG}) {
-        connect(Control<QLineEdit>(m_controls, edit), &QLineEdit::textChanged, this, &CLohmiraDlg::OnInputChanged);
+        connect(Control<QLineEdit>(m_controls, edit), &QLineEdit::textChanged, this,
+                &CLohmiraDlg::OnInputChanged);
     }
     for (int combo : {IDC_KINDERLOS, IDC_KRANKENVERSICHERUNG}) {
-        connect(Control<QComboBox>(m_controls, combo), &QComboBox::activated, this, &CLohmiraDlg::OnInputChanged);
+        connect(Control<QComboBox>(m_controls, combo), &QComboBox::activated, this,
+                &CLohmiraDlg::OnInputChanged);
     }
     for (int check : {IDC_VOR_2006, IDC_RV_OST}) {
-        connect(Control<QCheckBox>(m_controls, check), &QCheckBox::clicked, this, &CLohmiraDlg::OnInputChanged);
+        connect(Control<QCheckBox>(m_controls, check), &QCheckBox::clicked, this,
+                &CLohmiraDlg::OnInputChanged);
     }
     connect(Control<QAbstractButton>(m_controls, IDC_BERECHNUNG), &QAbstractButton::clicked, this,
             &CLohmiraDlg::OnShowCalculation);
@@ -262,8 +266,10 @@ bool CLohmiraDlg::OnInitDialog() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
     m_picBanner->SetDib(nullptr);
-    const std::string firstPicture = m_services.programDir + "berechnung" + std::to_string(kFirstPictureNumber) + ".dat";
-    if (MemoryBlock block = LoadJpegDib(firstPicture.c_str())) m_picBanner->SetDib(std::make_unique<_TDIB>(std::move(block)));
+    const std::string firstPicture =
+        m_services.programDir + "berechnung" + std::to_string(kFirstPictureNumber) + ".dat";
+    if (MemoryBlock block = LoadJpegDib(firstPicture.c_str()))
+        m_picBanner->SetDib(std::make_unique<_TDIB>(std::move(block)));
 
     m_pToolTip = std::make_unique<CBannerToolTip>();
     m_pToolTip->SetToolTipText(kHomepageToolTip);
@@ -326,14 +332,9 @@ void CLohmiraDlg::OnSysCommand(unsigned nID) {
     case SC_MOVE:
         if (QWindow* window = windowHandle()) window->startSystemMove();
         break;
-    case SC_MINIMIZE:
-        showMinimized();
-        break;
-    case SC_CLOSE:
-        close();
-        break;
-    default:
-        break;
+    case SC_MINIMIZE: showMinimized(); break;
+    case SC_CLOSE: close(); break;
+    default: break;
     }
 }
 
@@ -350,8 +351,8 @@ void CLohmiraDlg::OnInputChanged() {
 void CLohmiraDlg::ShowUpdate(const FormUpdate& update) {
     const InputUse& use = update.use;
     const std::pair<int, bool> enabled[] = {
-        {IDC_VOR_2006, use.agreedBefore2006}, {IDC_KINDER, use.children},
-        {IDC_KINDERLOS, use.childless},       {IDC_KRANKENVERSICHERUNG, use.health},
+        {IDC_VOR_2006, use.agreedBefore2006},  {IDC_KINDER, use.children},
+        {IDC_KINDERLOS, use.childless},        {IDC_KRANKENVERSICHERUNG, use.health},
         {IDC_PKV_BEITRAG, use.privatePremium}, {IDC_ZUSATZBEITRAG, use.additionalRate},
         {IDC_RV_OST, use.eastPensionCeiling},
     };
@@ -377,7 +378,8 @@ void CLohmiraDlg::ShowUpdate(const FormUpdate& update) {
         if (field->toolTip() == toolTip) continue;
         field->setToolTip(toolTip);
         QPalette palette = field->palette();
-        palette.setColor(QPalette::Base, notes.isEmpty() ? this->palette().color(QPalette::Base) : kNotedFieldColour);
+        palette.setColor(QPalette::Base,
+                         notes.isEmpty() ? this->palette().color(QPalette::Base) : kNotedFieldColour);
         field->setPalette(palette);
     }
 
@@ -406,8 +408,8 @@ void CLohmiraDlg::OnShowCalculation() {
 
 void CLohmiraDlg::ShowStepReport() {
     const FormUpdate& update = m_lastUpdate;
-    const std::string report = update.input ? ExplainLines(*update.input, update.result, UserDecimalSeparator())
-                                            : update.status;
+    const std::string report =
+        update.input ? ExplainLines(*update.input, update.result, UserDecimalSeparator()) : update.status;
     m_pStepReport->SetReport(QString::fromStdString(report));
 }
 
@@ -471,7 +473,8 @@ bool CLohmiraDlg::event(QEvent* event) {
         }
         return true;
     }
-    if (event->type() == QEvent::Move || event->type() == QEvent::UpdateRequest) CentreAgainOnceTheFrameIsKnown();
+    if (event->type() == QEvent::Move || event->type() == QEvent::UpdateRequest)
+        CentreAgainOnceTheFrameIsKnown();
     return QDialog::event(event);
 }
 
@@ -564,7 +567,8 @@ bool CLohmiraDlg::IsChecked(int controlId) const {
 void CLohmiraDlg::SetResultText(int controlId, const std::string& text) { SetEditText(controlId, text); }
 
 void CLohmiraDlg::SetEditText(int controlId, const std::string& text) {
-    if (QLineEdit* edit = Control<QLineEdit>(m_controls, controlId)) edit->setText(QString::fromStdString(text));
+    if (QLineEdit* edit = Control<QLineEdit>(m_controls, controlId))
+        edit->setText(QString::fromStdString(text));
 }
 
 void CLohmiraDlg::SetComboSelection(int controlId, int index) {
@@ -574,5 +578,6 @@ void CLohmiraDlg::SetComboSelection(int controlId, int index) {
 }
 
 void CLohmiraDlg::SetChecked(int controlId, bool checked) {
-    if (QAbstractButton* button = Control<QAbstractButton>(m_controls, controlId)) button->setChecked(checked);
+    if (QAbstractButton* button = Control<QAbstractButton>(m_controls, controlId))
+        button->setChecked(checked);
 }

@@ -29,16 +29,15 @@ class CWebLinkCtrl;
 class CWindowLossWatch;
 class LinkOpener;
 
-
 // Where the calculator finds what lies outside it: the folder of its data
 // files, the profile that keeps the last inputs, and today's date.
 struct LohmiraDlgServices {
-    std::string programDir;   // ends in "/"; holds "berechnung1.dat", the pictures and the banner list
-    std::string profilePath;  // the profile file
-    const IClock* clock = nullptr;  // null: the system clock
-    LinkOpener* opener = nullptr;   // hands web addresses to the browser; null: the desktop's
-    RandomSource* random = nullptr; // draws the next banner; null: the C library's rand()
-    int inputsSaveDelay = 1000;     // milliseconds from a change of the inputs to their save
+    std::string programDir;          // ends in "/"; holds "berechnung1.dat", the pictures and the banner list
+    std::string profilePath;         // the profile file
+    const IClock* clock = nullptr;   // null: the system clock
+    LinkOpener* opener = nullptr;    // hands web addresses to the browser; null: the desktop's
+    RandomSource* random = nullptr;  // draws the next banner; null: the C library's rand()
+    int inputsSaveDelay = 1000;      // milliseconds from a change of the inputs to their save
 };
 
 // The services of the installed program: its own folder, the user's profile, the
@@ -171,14 +170,14 @@ private:
     QWidget* m_iconStatic = nullptr;
     QLabel* m_labelStatus = nullptr;
     QPointer<CStepReportWindow> m_pStepReport;  // created when first opened
-    FormUpdate m_lastUpdate;                     // what the last recalculation showed
+    FormUpdate m_lastUpdate;                    // what the last recalculation showed
 
     std::unordered_map<int, QWidget*> m_controls;
     QMenu* m_pWindowMenu = nullptr;
     QTimer m_bannerTimer;
     CBannerTimer m_bannerTimerService{m_bannerTimer};
     std::unique_ptr<CBannerRotation> m_pRotation;
-    QPoint m_ptLastMouse;  // the last pointer position the dialog saw
+    QPoint m_ptLastMouse;                    // the last pointer position the dialog saw
     std::optional<quint64> m_lastPressTime;  // when the last button press came
     std::unique_ptr<CInputsAutoSave> m_pAutoSave;
     std::unique_ptr<CWindowLossWatch> m_pWindowWatch;

@@ -14,7 +14,8 @@ using K = ControlKind;
 constexpr std::array kControls = {
     ControlTemplate{IDC_LINK_HOMEPAGE, K::Link, 32, 10, 100, 14, ""},
     // The partner link and its lead-in are configured but never shown.
-    ControlTemplate{IDC_STATIC, K::Label, 68, 33, 168, 8, "Einfach weniger zahlen: Versicherungsvergleich bei", false},
+    ControlTemplate{IDC_STATIC, K::Label, 68, 33, 168, 8,
+                    "Einfach weniger zahlen: Versicherungsvergleich bei", false},
     ControlTemplate{IDC_LINK_PARTNER, K::Link, 189, 32, 60, 9, "", false},
     ControlTemplate{IDC_JAHR, K::DropDownList, 239, 62, 58, 75, "", true, true, &kYearList},
     ControlTemplate{IDC_BRUTTOLOHN, K::Edit, 239, 77, 58, 14, ""},
@@ -71,12 +72,14 @@ constexpr std::array kControls = {
     ControlTemplate{IDC_PKV_BEITRAG, K::Edit, 490, 122, 56, 14, ""},
     ControlTemplate{IDC_STATIC, K::Label, 336, 140, 150, 8, "Zusatzbeitrag der Krankenkasse in %:"},
     ControlTemplate{IDC_ZUSATZBEITRAG, K::Edit, 490, 137, 56, 14, ""},
-    ControlTemplate{IDC_RV_OST, K::CheckBox, 336, 156, 210, 10, "Rentenversicherung: Beitragsbemessungsgrenze Ost"},
+    ControlTemplate{IDC_RV_OST, K::CheckBox, 336, 156, 210, 10,
+                    "Rentenversicherung: Beitragsbemessungsgrenze Ost"},
 
     // Beside the methods and the results: the other method, the employer's
     // withholding and what the assessment gives back, then the status line.
     ControlTemplate{IDC_STATIC, K::GroupBox, 328, 207, 226, 66, "Vergleich und Einbehalt:"},
-    ControlTemplate{IDC_ANDERE_METHODE_TEXT, K::Label, 336, 222, 150, 8, "Netto bei voller Besteuerung in EUR:"},
+    ControlTemplate{IDC_ANDERE_METHODE_TEXT, K::Label, 336, 222, 150, 8,
+                    "Netto bei voller Besteuerung in EUR:"},
     ControlTemplate{IDC_ANDERE_METHODE, K::ResultEdit, 490, 219, 56, 14, ""},
     ControlTemplate{IDC_STATIC, K::Label, 336, 238, 150, 8, "Einbehalt bei Auszahlung in EUR:"},
     ControlTemplate{IDC_EINBEHALT, K::ResultEdit, 490, 235, 56, 14, ""},

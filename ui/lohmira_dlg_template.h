@@ -37,7 +37,7 @@ struct ControlTemplate {
     int id;
     ControlKind kind;
     int x, y, width, height;
-    const char* text;       // UTF-8
+    const char* text;  // UTF-8
     bool visible = true;
     bool tabStop = true;
     const InputList* list = nullptr;  // a list's items

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (!DisplayNamed(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM"))) {
+    if (!DisplayNamed(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                      std::getenv("QT_QPA_PLATFORM"))) {
         std::fprintf(stderr, "%s\n", kNoDisplayMessage);
         return 1;
     }

@@ -9,7 +9,8 @@ QMessageBox::StandardButton CMessageBox::s_nextAnswer = QMessageBox::NoButton;
 bool CMessageBox::s_unattended = false;
 QStringList CMessageBox::s_shownMessages;
 
-QMessageBox::StandardButton CMessageBox::Critical(QWidget* parent, const QString& caption, const QString& text) {
+QMessageBox::StandardButton CMessageBox::Critical(QWidget* parent, const QString& caption,
+                                                  const QString& text) {
     s_shownMessages.append(caption + ": " + text);
     if (s_nextAnswer != QMessageBox::NoButton) {
         const QMessageBox::StandardButton answer = s_nextAnswer;

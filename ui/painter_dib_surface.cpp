@@ -8,7 +8,7 @@ bool PainterDibSurface::StretchPixels(const CRect& destination, const DibPixels&
     if (!pixels.pixels || pixels.width <= 0 || pixels.height <= 0) return false;
     const QImage view(reinterpret_cast<const uchar*>(pixels.pixels), pixels.width, pixels.height,
                       static_cast<qsizetype>(pixels.width) * 4, QImage::Format_RGB32);
-    m_painter.drawImage(QRect(destination.left, destination.top, destination.Width(), destination.Height()), view,
-                        view.rect());
+    m_painter.drawImage(QRect(destination.left, destination.top, destination.Width(), destination.Height()),
+                        view, view.rect());
     return true;
 }

@@ -21,10 +21,12 @@ void RestoreInputs(IInputsForm& form, const CProfileFile& profile) {
         const RestoringInputsScope restoring;
         for (const StoredInput& input : kStoredInputs) {
             if (input.kind != StoredValueKind::Text) continue;
-            form.SetEditText(input.controlId, profile.GetProfileString(kInputsSection, input.key, input.defaultText));
+            form.SetEditText(input.controlId,
+                             profile.GetProfileString(kInputsSection, input.key, input.defaultText));
         }
     }
-    for (const DialogList& list : kDialogLists) form.SetComboSelection(list.controlId, StartPosition(list.list));
+    for (const DialogList& list : kDialogLists)
+        form.SetComboSelection(list.controlId, StartPosition(list.list));
     for (const StoredInput& input : kStoredInputs) {
         if (input.kind == StoredValueKind::Text) continue;
         const int fallback = input.kind == StoredValueKind::Selection

@@ -11,8 +11,8 @@ inline constexpr const char* kInputsSection = "MAIN";
 
 // How a stored input is kept and which control shows it.
 enum class StoredValueKind {
-    Text,       // an edit field's text, exactly as typed
-    Selection,  // a list's selected index, -1 when nothing is selected
+    Text,          // an edit field's text, exactly as typed
+    Selection,     // a list's selected index, -1 when nothing is selected
     FullTaxation,  // 1 when "Volle Besteuerung" is checked, else 0 (the one-fifth rule)
     Checked,       // a check box: 1 when checked, else 0
 };

@@ -29,6 +29,6 @@ void CPicStatic::paintEvent(QPaintEvent* event) {
     painter.setClipRect(client);
     painter.translate(client.topLeft());
     PainterDibSurface surface(painter);
-    DrawDib(&surface, CRect{0, 0, kPictureWidth, kPictureHeight}, CRect{0, 0, m_pDib->m_nWidth, m_pDib->m_nHeight},
-            *m_pDib);
+    DrawDib(&surface, CRect{0, 0, kPictureWidth, kPictureHeight},
+            CRect{0, 0, m_pDib->m_nWidth, m_pDib->m_nHeight}, *m_pDib);
 }

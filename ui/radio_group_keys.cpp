@@ -20,7 +20,8 @@ void CRadioGroupKeys::UpdateTabStop() {
     const auto checked = std::find_if(m_buttons.begin(), m_buttons.end(),
                                       [](const QRadioButton* button) { return button->isChecked(); });
     const QRadioButton* stop = checked == m_buttons.end() ? m_buttons.front() : *checked;
-    for (QRadioButton* button : m_buttons) button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    for (QRadioButton* button : m_buttons)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 bool CRadioGroupKeys::eventFilter(QObject* watched, QEvent* event) {

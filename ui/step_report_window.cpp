@@ -6,7 +6,8 @@
 #include <QVBoxLayout>
 
 CStepReportWindow::CStepReportWindow(QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_pText(new QPlainTextEdit(this)) {
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_pText(new QPlainTextEdit(this)) {
     setWindowTitle(QStringLiteral("Berechnung Schritt für Schritt"));
     m_pText->setReadOnly(true);
     m_pText->setLineWrapMode(QPlainTextEdit::NoWrap);

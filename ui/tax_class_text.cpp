@@ -25,7 +25,8 @@ bool SameLetters(std::string_view typed, std::string_view numeral) {
 
 int TaxClassIndexNamedBy(std::string_view text) {
     const std::string_view typed = Trimmed(text);
-    if (typed.size() == 1 && typed[0] >= '0' && typed[0] <= '9') return PositionOfValue(kTaxClassList, typed[0] - '0');
+    if (typed.size() == 1 && typed[0] >= '0' && typed[0] <= '9')
+        return PositionOfValue(kTaxClassList, typed[0] - '0');
     const std::span<const ListItem> classes = kTaxClassList.items;
     for (std::size_t i = 0; i < classes.size(); ++i) {
         if (SameLetters(typed, classes[i].dialogText)) return static_cast<int>(i);

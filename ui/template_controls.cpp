@@ -41,7 +41,8 @@ QComboBox* CreateList(QWidget* parent, const ControlTemplate& control, const Dia
     auto* combo = new QComboBox(parent);
     if (control.list != nullptr) {
         for (const ListItem& item : control.list->items) {
-            combo->addItem(QString::fromUtf8(item.dialogText.data(), static_cast<qsizetype>(item.dialogText.size())));
+            combo->addItem(
+                QString::fromUtf8(item.dialogText.data(), static_cast<qsizetype>(item.dialogText.size())));
         }
     }
     if (control.kind == ControlKind::DropDownEdit) {
@@ -90,22 +91,18 @@ QWidget* CreateTemplateControl(QWidget* parent, const ControlTemplate& control, 
     QWidget* widget = nullptr;
     switch (control.kind) {
     case ControlKind::Link:
-    case ControlKind::BannerStrip:
-        return nullptr;
+    case ControlKind::BannerStrip: return nullptr;
     case ControlKind::Label:
     case ControlKind::CentredLabel: {
-        widget = CreateLabel(parent, control, control.kind == ControlKind::Label ? Qt::AlignLeft : Qt::AlignHCenter);
+        widget = CreateLabel(parent, control,
+                             control.kind == ControlKind::Label ? Qt::AlignLeft : Qt::AlignHCenter);
         PlaceText(widget, control, units);
         break;
     }
     case ControlKind::DropDownList:
-    case ControlKind::DropDownEdit:
-        widget = CreateList(parent, control, units);
-        break;
+    case ControlKind::DropDownEdit: widget = CreateList(parent, control, units); break;
     case ControlKind::Edit:
-    case ControlKind::ResultEdit:
-        widget = CreateEdit(parent, control, units);
-        break;
+    case ControlKind::ResultEdit: widget = CreateEdit(parent, control, units); break;
     case ControlKind::DefaultButton: {
         auto* button = new CFocusFrameButton(QString::fromUtf8(control.text), parent);
         button->setDefault(true);

@@ -71,9 +71,7 @@ void CWebLinkCtrl::SetLinkOpener(LinkOpener* opener) { m_pOpener = opener; }
 
 void CWebLinkCtrl::SetDragStarter(LinkDragStarter* starter) { m_pDragStarter = starter; }
 
-const std::string& CWebLinkCtrl::AddressOrText() const {
-    return m_strURL.empty() ? m_strText : m_strURL;
-}
+const std::string& CWebLinkCtrl::AddressOrText() const { return m_strURL.empty() ? m_strText : m_strURL; }
 
 void CWebLinkCtrl::OpenLink() {
     if (NotifyParent(WLN_OPEN, 1) == 0) return;
@@ -101,18 +99,14 @@ std::int32_t CWebLinkCtrl::NotifyParent(int code, std::int32_t value) {
     return record.lValue;
 }
 
-std::uint32_t CWebLinkCtrl::GetModifierKeys() const {
-    return lohmira::ui::ModifierMask(m_messageModifiers);
-}
+std::uint32_t CWebLinkCtrl::GetModifierKeys() const { return lohmira::ui::ModifierMask(m_messageModifiers); }
 
 void CWebLinkCtrl::NoteMessage(const QPoint& globalPos, Qt::KeyboardModifiers modifiers) {
     m_ptMessage = globalPos;
     m_messageModifiers = modifiers;
 }
 
-void CWebLinkCtrl::NoteMessage() {
-    NoteMessage(QCursor::pos(), QGuiApplication::queryKeyboardModifiers());
-}
+void CWebLinkCtrl::NoteMessage() { NoteMessage(QCursor::pos(), QGuiApplication::queryKeyboardModifiers()); }
 
 int CWebLinkCtrl::EdgeWidth() const {
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
@@ -221,8 +215,7 @@ void CWebLinkCtrl::mouseReleaseEvent(QMouseEvent* event) {
             NotifyParent(WLN_MCLICK, 0);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -246,8 +239,7 @@ void CWebLinkCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
         NotifyParent(WLN_MDBLCLK, 0);
         m_dwFlags |= WLF_DBLCLK;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -268,7 +260,8 @@ void CWebLinkCtrl::mouseMoveEvent(QMouseEvent* event) {
 
     if (m_dwFlags & WLF_ARMED) {
         const int distance = QApplication::startDragDistance();
-        if (std::abs(at.x() - m_ptDragStart.x()) >= distance || std::abs(at.y() - m_ptDragStart.y()) >= distance) {
+        if (std::abs(at.x() - m_ptDragStart.x()) >= distance ||
+            std::abs(at.y() - m_ptDragStart.y()) >= distance) {
             BeginDrag(at);
         }
     }
@@ -288,7 +281,8 @@ void CWebLinkCtrl::BeginDrag(const QPoint&) {
         NoteMessage();
         NotifyParent(WLN_ENDRDRAG, static_cast<std::int32_t>(action));
     } else {
-        const Qt::DropAction action = starter.StartDrag(this, MakeLinkDragData(AddressOrText()), Qt::LinkAction);
+        const Qt::DropAction action =
+            starter.StartDrag(this, MakeLinkDragData(AddressOrText()), Qt::LinkAction);
         NoteMessage();
         NotifyParent(WLN_ENDDRAG, static_cast<std::int32_t>(action));
     }

@@ -20,10 +20,12 @@ inline constexpr std::uint32_t WLF_HOTTRACK = 1u << 0;  // change font and colou
 inline constexpr std::uint32_t WLF_VISITED = 1u << 2;   // the link was opened at least once
 inline constexpr std::uint32_t WLF_TOOLTIP = 1u << 4;   // the tooltip is active
 inline constexpr std::uint32_t WLF_RDRAG = 1u << 24;    // the armed drag belongs to the right button
-inline constexpr std::uint32_t WLF_DBLCLK = 1u << 25;   // a middle/right double-click was reported; its release reports nothing
-inline constexpr std::uint32_t WLF_HASURL = 1u << 28;   // a web address has been set
-inline constexpr std::uint32_t WLF_INSIDE = 1u << 29;   // the pointer is over the link
-inline constexpr std::uint32_t WLF_ARMED = 1u << 30;    // a button was pressed on the text; moving far enough drags
+inline constexpr std::uint32_t WLF_DBLCLK =
+    1u << 25;  // a middle/right double-click was reported; its release reports nothing
+inline constexpr std::uint32_t WLF_HASURL = 1u << 28;  // a web address has been set
+inline constexpr std::uint32_t WLF_INSIDE = 1u << 29;  // the pointer is over the link
+inline constexpr std::uint32_t WLF_ARMED =
+    1u << 30;  // a button was pressed on the text; moving far enough drags
 inline constexpr std::uint32_t WLF_PRESSED = 1u << 31;  // a left or right button was pressed on the link
 
 // Outcomes of the last opening (m_dwLastError).

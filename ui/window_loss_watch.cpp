@@ -21,7 +21,8 @@ CWindowLossWatch::CWindowLossWatch(QWidget& window) : m_window(window) {
 }
 
 CWindowLossWatch::~CWindowLossWatch() {
-    if (QCoreApplication* application = QCoreApplication::instance()) application->removeNativeEventFilter(this);
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeNativeEventFilter(this);
 }
 
 bool CWindowLossWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {

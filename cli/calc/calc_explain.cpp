@@ -26,22 +26,20 @@ struct RunField {
 };
 
 const RunField kRunFields[] = {
-    {"RE4", "Arbeitslohn (RE4)", true, [](const CSteuerBerechnung& e) { return e.Input.RE4; },
+    {"RE4", "Arbeitslohn (RE4)", true, [](const CSteuerBerechnung& e) { return e.Input.RE4; }, false},
+    {"ALTE", "Altersentlastungsbetrag (ALTE)", true, [](const CSteuerBerechnung& e) { return e.ALTE; },
      false},
-    {"ALTE", "Altersentlastungsbetrag (ALTE)", true,
-     [](const CSteuerBerechnung& e) { return e.ALTE; }, false},
     {"ZRE4", "Jahresarbeitslohn nach Freibeträgen (ZRE4)", false,
      [](const CSteuerBerechnung& e) { return e.ZRE4; }, false},
     {"ZRE4Step", "Arbeitslohn der Tabellenstufe (ZRE4Step)", false,
      [](const CSteuerBerechnung& e) { return e.ZRE4Step; }, true},
-    {"ZTABFB", "Tabellenfreibeträge (ZTABFB)", false,
-     [](const CSteuerBerechnung& e) { return e.ZTABFB; }, false},
-    {"VSP", "Vorsorgepauschale (VSP)", false, [](const CSteuerBerechnung& e) { return e.VSP; },
+    {"ZTABFB", "Tabellenfreibeträge (ZTABFB)", false, [](const CSteuerBerechnung& e) { return e.ZTABFB; },
      false},
-    {"ZVE", "zu versteuerndes Einkommen (ZVE)", false,
-     [](const CSteuerBerechnung& e) { return e.ZVE; }, false},
-    {"LSTLZZ", "Jahreslohnsteuer (LSTLZZ)", true,
-     [](const CSteuerBerechnung& e) { return e.Output.LSTLZZ; }, false},
+    {"VSP", "Vorsorgepauschale (VSP)", false, [](const CSteuerBerechnung& e) { return e.VSP; }, false},
+    {"ZVE", "zu versteuerndes Einkommen (ZVE)", false, [](const CSteuerBerechnung& e) { return e.ZVE; },
+     false},
+    {"LSTLZZ", "Jahreslohnsteuer (LSTLZZ)", true, [](const CSteuerBerechnung& e) { return e.Output.LSTLZZ; },
+     false},
     {"SOLZLZZ", "Solidaritätszuschlag (SOLZLZZ)", true,
      [](const CSteuerBerechnung& e) { return e.Output.SOLZLZZ; }, false},
     {"BK", "Bemessungsgrundlage Kirchensteuer (BK)", true,
@@ -70,8 +68,7 @@ std::string RunTable(const SeveranceRun& run, double churchRate, char sep) {
     for (const RunField& field : kRunFields) {
         if (!Shows(field, run.engine)) continue;
         const double value = field.value(run.engine);
-        rows.push_back({"  " + std::string(field.label),
-                        Euro(field.inCents ? value * 0.01 : value, sep)});
+        rows.push_back({"  " + std::string(field.label), Euro(field.inCents ? value * 0.01 : value, sep)});
     }
     rows.push_back({"  " + ChurchLabel(churchRate), Euro(run.churchTax, sep)});
     return Table(rows);
@@ -88,7 +85,8 @@ struct ChartField {
 };
 
 const ChartField kChartFields[] = {
-    {"RE4", "Arbeitslohn (RE4)", true, [](const ChartEstimateRun& r) -> const BigDecimal& { return r.input.RE4; }},
+    {"RE4", "Arbeitslohn (RE4)", true,
+     [](const ChartEstimateRun& r) -> const BigDecimal& { return r.input.RE4; }},
     {"ZRE4", "Jahresarbeitslohn nach Freibeträgen (ZRE4)", false,
      [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.ZRE4; }},
     {"ZTABFB", "Tabellenfreibeträge (ZTABFB)", false,
@@ -117,8 +115,8 @@ const ChartField kChartFields[] = {
 
 // The chart's inputs the calculation sets from the person, as the chart names
 // them; an input the chart of that year does not have is left out.
-constexpr std::string_view kShownChartInputs[] = {"LZZ",  "STKL", "ZKF", "R",   "ALTER1", "AJAHR", "KRV",
-                                                  "ALV",  "PKV",  "PKPV", "PKPVAGZ", "PVZ", "PVA", "KVZ"};
+constexpr std::string_view kShownChartInputs[] = {"LZZ", "STKL", "ZKF",  "R",       "ALTER1", "AJAHR", "KRV",
+                                                  "ALV", "PKV",  "PKPV", "PKPVAGZ", "PVZ",    "PVA",   "KVZ"};
 
 // A chart input's value as the chart writes it ("1", "1.70").
 std::string ChartInputText(const charts::ChartInputField& field, const charts::ChartInput& in) {
@@ -154,10 +152,12 @@ std::string ChartInputLine(const charts::ChartInfo& chart, const charts::ChartIn
     return line;
 }
 
-std::string ChartRunTable(const charts::ChartInfo& chart, const SeveranceRun& run, double churchRate, char sep) {
+std::string ChartRunTable(const charts::ChartInfo& chart, const SeveranceRun& run, double churchRate,
+                          char sep) {
     std::string text = "  Eingaben: " + ChartInputLine(chart, run.chart.input) + "\n";
     if (!run.chart.computed) {
-        return text + "  Der Programmablaufplan konnte diese Eingaben nicht berechnen; die Steuern gelten als 0.\n";
+        return text +
+               "  Der Programmablaufplan konnte diese Eingaben nicht berechnen; die Steuern gelten als 0.\n";
     }
     std::vector<std::vector<std::string>> rows;
     for (const ChartField& field : kChartFields) {
@@ -191,12 +191,10 @@ std::string GermanDate(const CalendarDate& date) {
     return buffer.data();
 }
 
-std::vector<std::vector<std::string>> WorkRows(const SeveranceResult& result,
-                                               char decimalSeparator) {
+std::vector<std::vector<std::string>> WorkRows(const SeveranceResult& result, char decimalSeparator) {
     return {
         {"Lebensalter am " + GermanDate(result.ageDate) + ":", std::to_string(result.age)},
-        {"Steuerfreier Teil der Abfindung in EUR:",
-         Amount(result.taxFreePart, decimalSeparator)},
+        {"Steuerfreier Teil der Abfindung in EUR:", Amount(result.taxFreePart, decimalSeparator)},
         {"Steuerpflichtige Abfindung in EUR:", Amount(result.taxableSeverance, decimalSeparator)},
     };
 }
@@ -224,9 +222,9 @@ std::string ExplainLines(const SeveranceInput& input, const SeveranceResult& r, 
 
     text += "\n2. Lohnsteuer auf den Jahresarbeitslohn allein (" + tariff + ")\n";
     text += runTable(r.wageRun);
-    text += std::string("\n3. Lohnsteuer auf den Jahresarbeitslohn und ") +
-            (full ? "die ganze steuerpflichtige Abfindung\n"
-                  : "ein Fünftel der steuerpflichtigen Abfindung\n");
+    text +=
+        std::string("\n3. Lohnsteuer auf den Jahresarbeitslohn und ") +
+        (full ? "die ganze steuerpflichtige Abfindung\n" : "ein Fünftel der steuerpflichtigen Abfindung\n");
     text += runTable(r.severanceRun);
 
     text += std::string("\n4. Steuer auf die Abfindung: Unterschied der Berechnungen") +
@@ -237,10 +235,9 @@ std::string ExplainLines(const SeveranceInput& input, const SeveranceResult& r, 
         {"  Lohnsteuer: " + Difference(b.wageTax, a.wageTax, full, sep), Euro(r.wageTax, sep)},
         {"  Solidaritätszuschlag: " + Difference(b.surcharge, a.surcharge, full, sep),
          Euro(r.solidaritySurcharge, sep)},
-        {"  Kirchensteuer: " + Difference(b.churchTax, a.churchTax, full, sep),
-         Euro(r.churchTax, sep)},
-        {"  Nettoabfindung: " + Amount(input.severance, sep) + " − " + Amount(r.wageTax, sep) +
-             " − " + Amount(r.solidaritySurcharge, sep) + " − " + Amount(r.churchTax, sep),
+        {"  Kirchensteuer: " + Difference(b.churchTax, a.churchTax, full, sep), Euro(r.churchTax, sep)},
+        {"  Nettoabfindung: " + Amount(input.severance, sep) + " − " + Amount(r.wageTax, sep) + " − " +
+             Amount(r.solidaritySurcharge, sep) + " − " + Amount(r.churchTax, sep),
          Euro(r.netSeverance, sep)},
     });
     return text;

@@ -11,15 +11,13 @@
 
 // Age, the day it was taken on, tax-free part and taxable severance, as label
 // and value rows for the result tables.
-std::vector<std::vector<std::string>> WorkRows(const SeveranceResult& result,
-                                               char decimalSeparator);
+std::vector<std::vector<std::string>> WorkRows(const SeveranceResult& result, char decimalSeparator);
 
 // The computation step by step, in German, as an adviser writes it on paper:
 // tax-free part, both runs (the engine's values, or the chart's inputs and
 // values), the differences (five times under the one-fifth rule) and the net
 // severance.
-std::string ExplainLines(const SeveranceInput& input, const SeveranceResult& result,
-                         char decimalSeparator);
+std::string ExplainLines(const SeveranceInput& input, const SeveranceResult& result, char decimalSeparator);
 
 // The runs as a JSON array: for each run its name ("wage", then "fifth" or
 // "full"), the engine's own fields, or the chart's variant, values and input,

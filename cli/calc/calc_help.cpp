@@ -1,8 +1,8 @@
 #include "calc_help.h"
 
 #include "calc_options.h"
-#include "chart_runs.h"
 #include "calc_request.h"
+#include "chart_runs.h"
 #include "terminal_text.h"
 
 namespace {
@@ -12,8 +12,20 @@ constexpr std::size_t kOptionColumn = 26;
 
 // A severance of 30,000 euro paid in 2005, computed in the summer of 2005.
 constexpr std::string_view kExampleArgs[] = {
-    "--year", "2005", "--wage", "40000", "--severance", "30000", "--service-years", "20",
-    "--social-insurance", "yes", "--birth", "01.06.1952", "--today", "2005-06-30",
+    "--year",
+    "2005",
+    "--wage",
+    "40000",
+    "--severance",
+    "30000",
+    "--service-years",
+    "20",
+    "--social-insurance",
+    "yes",
+    "--birth",
+    "01.06.1952",
+    "--today",
+    "2005-06-30",
 };
 
 constexpr std::string_view kExampleOutput[] = {
@@ -26,9 +38,7 @@ constexpr std::string_view kExampleOutput[] = {
     "Nettoabfindungsbetrag in EUR:            22.203,55",
 };
 
-std::string Paragraph(std::string_view text) {
-    return Wrap(text, kWidth) + "\n\n";
-}
+std::string Paragraph(std::string_view text) { return Wrap(text, kWidth) + "\n\n"; }
 
 std::string OptionLine(const std::string& label, const std::string& help) {
     std::string line = "  " + label;
@@ -84,8 +94,7 @@ std::string Example() {
     std::string text = "Example: a severance of 30,000 euro paid in 2005 on a wage of 40,000 euro:\n";
     std::string line = "  $ lohmira-calc";
     for (std::size_t i = 0; i < std::size(kExampleArgs); i += 2) {
-        const std::string pair =
-            " " + std::string(kExampleArgs[i]) + " " + std::string(kExampleArgs[i + 1]);
+        const std::string pair = " " + std::string(kExampleArgs[i]) + " " + std::string(kExampleArgs[i + 1]);
         if (DisplayWidth(line) + DisplayWidth(pair) + 2 > kWidth) {
             text += line + " \\\n";
             line = "     ";
@@ -99,13 +108,9 @@ std::string Example() {
 
 }  // namespace
 
-std::span<const std::string_view> HelpExampleArgs() {
-    return kExampleArgs;
-}
+std::span<const std::string_view> HelpExampleArgs() { return kExampleArgs; }
 
-std::span<const std::string_view> HelpExampleOutput() {
-    return kExampleOutput;
-}
+std::span<const std::string_view> HelpExampleOutput() { return kExampleOutput; }
 
 std::string CalcToolHelp() {
     std::string text = "Usage: lohmira-calc [OPTIONS]\n\n";
@@ -126,7 +131,9 @@ std::string CalcToolHelp() {
         "additional rate, the care-insurance surcharge for the childless as --childless says), "
         "no is not insured at all (such as a civil servant: the lower provision lump sum, a "
         "private health insurance with the premium of --private-premium, 0 if none is given). "
-        "The year's average additional rate is " + AverageRates() + ". Child allowances lower the "
+        "The year's average additional rate is " +
+        AverageRates() +
+        ". Child allowances lower the "
         "surcharge and church tax from 2007 and the care insurance from 2024; the East pension "
         "ceiling counts from 2010 to 2024.");
     text += Paragraph(

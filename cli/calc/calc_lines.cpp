@@ -18,8 +18,9 @@ constexpr const char* kProgram = "lohmira-calc";
 
 }  // namespace
 
-CalcLineAnswerer::CalcLineAnswerer(const CalcGivenValues& defaults, const IClock& clock, char decimalSeparator,
-                                   std::ostream& warnings, bool explain, bool withholding)
+CalcLineAnswerer::CalcLineAnswerer(const CalcGivenValues& defaults, const IClock& clock,
+                                   char decimalSeparator, std::ostream& warnings, bool explain,
+                                   bool withholding)
     : m_defaults(defaults),
       m_clock(clock),
       m_decimalSeparator(decimalSeparator),
@@ -79,9 +80,10 @@ int RunCalcLines(InputBytes& in, OutputBytes& out, std::ostream& err, const Calc
                  const IClock& clock, char decimalSeparator, bool explain, std::size_t maxLineBytes,
                  bool withholding) {
     CalcLineAnswerer answerer(defaults, clock, decimalSeparator, err, explain, withholding);
-    return AnswerLines(in, out, err, kProgram,
-                       [&](std::string_view line, std::uint64_t lineNumber, std::string& answer) {
-                           return answerer.Answer(line, lineNumber, answer, kLinePadding);
-                       },
-                       maxLineBytes);
+    return AnswerLines(
+        in, out, err, kProgram,
+        [&](std::string_view line, std::uint64_t lineNumber, std::string& answer) {
+            return answerer.Answer(line, lineNumber, answer, kLinePadding);
+        },
+        maxLineBytes);
 }

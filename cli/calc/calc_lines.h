@@ -32,7 +32,8 @@ public:
     // naming `lineNumber`, to `out`; false when the line was refused.
     // `readableAfter` says how many bytes after the line may be read; with
     // fewer than 64 the line is copied.
-    bool Answer(std::string_view line, std::uint64_t lineNumber, std::string& out, std::size_t readableAfter = 0);
+    bool Answer(std::string_view line, std::uint64_t lineNumber, std::string& out,
+                std::size_t readableAfter = 0);
 
 private:
     bool Compute(std::uint64_t lineNumber, std::string& out, std::string& error);

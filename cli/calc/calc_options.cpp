@@ -11,31 +11,30 @@ using K = CalcOptionKind;
 // the dialog does not ask, what is right for most employees.
 constexpr CalcOption kOptions[] = {
     {"year", K::Value, "YYYY", "the year the severance is paid in", "", "", &kYearList, ""},
-    {"wage", K::Value, "EUR",
-     "annual gross wage in euro, as typed in the dialog: 45000,50 or 45000.50", "0", "", nullptr, ""},
+    {"wage", K::Value, "EUR", "annual gross wage in euro, as typed in the dialog: 45000,50 or 45000.50", "0",
+     "", nullptr, ""},
     {"severance", K::Value, "EUR", "gross severance in euro", "0", "", nullptr, ""},
     {"service_years", K::Value, "YEARS", "years of service with the employer", "0", "", nullptr, ""},
     {"tax_class", K::Value, "CLASS", "tax class", "", "", &kTaxClassList, ""},
     {"church", K::Value, "RATE", "church tax", "", "", &kChurchList, ""},
     {"social_insurance", K::Value, "YES|NO", "liable to social insurance", "", "", &kSocialList, ""},
     {"birth", K::Value, "TT.MM.JJJJ",
-     "birth date, such as 20.05.1950; needed, except with --jsonl, whose lines may give it", "",
-     "", nullptr, ""},
-    {"allowances", K::Value, "EUR", "further allowances and losses in euro, taken off the wage",
-     "0", "", nullptr, ""},
+     "birth date, such as 20.05.1950; needed, except with --jsonl, whose lines may give it", "", "", nullptr,
+     ""},
+    {"allowances", K::Value, "EUR", "further allowances and losses in euro, taken off the wage", "0", "",
+     nullptr, ""},
     {"method", K::Value, "fifth|full", "the method, the one-fifth rule or full taxation", "", "",
      &kMethodList, ""},
-    {"children", K::Value, "N", "child allowances on the tax card; halves allowed, such as 1.5",
-     "0", "", nullptr, ""},
+    {"children", K::Value, "N", "child allowances on the tax card; halves allowed, such as 1.5", "0", "",
+     nullptr, ""},
     {"childless", K::Value, "YES|NO", "pays the care-insurance surcharge for the childless", "",
      "yes from the age of 23 without child allowances, but no in tax class II", &kChildlessList, ""},
-    {"children_under_25", K::Value, "N",
-     "children under 25, for the care-insurance reduction (from 2024)", "",
-     "the child allowances rounded up", nullptr, ""},
+    {"children_under_25", K::Value, "N", "children under 25, for the care-insurance reduction (from 2024)",
+     "", "the child allowances rounded up", nullptr, ""},
     {"health", K::Value, "KIND", "health insurance", "", "", &kHealthList, ""},
     {"private_premium", K::Value, "EUR",
-     "with private health insurance: the monthly premium for health and care insurance in euro",
-     "0", "", nullptr, ""},
+     "with private health insurance: the monthly premium for health and care insurance in euro", "0", "",
+     nullptr, ""},
     {"additional_rate", K::Value, "PERCENT",
      "the statutory health insurer's additional contribution rate in percent (from 2015)", "",
      "the year's average rate", nullptr, ""},
@@ -87,9 +86,7 @@ constexpr CalcOption kOptions[] = {
 
 }  // namespace
 
-std::span<const CalcOption> CalcOptions() {
-    return kOptions;
-}
+std::span<const CalcOption> CalcOptions() { return kOptions; }
 
 const CalcOption* FindCalcOption(std::string_view name) {
     const auto it = std::find_if(std::begin(kOptions), std::end(kOptions),

@@ -25,8 +25,7 @@ const char* const kFifthHeading = "Fünftelregelung";
 const char* const kFullHeading = "Volle Besteuerung";
 const char* const kSavingLabel = "Ersparnis durch die Fünftelregelung in EUR:";
 const char* const kCostLabel = "Mehrbelastung durch die Fünftelregelung in EUR:";
-const char* const kFullIsLowerNote =
-    "Hinweis: Hier ergibt die volle Besteuerung den niedrigeren Betrag.";
+const char* const kFullIsLowerNote = "Hinweis: Hier ergibt die volle Besteuerung den niedrigeren Betrag.";
 const char* const kWithholdingHeading = "Lohnsteuerabzug";
 const char* const kWithheldWageTaxLabel = "Einbehaltene Lohnsteuer auf die Abfindung in EUR:";
 const char* const kWithheldSurchargeLabel = "Einbehaltener Solidaritätszuschlag in EUR:";
@@ -46,9 +45,16 @@ std::string IsoDate(const CalendarDate& date) {
     if (date.year >= 0 && date.year <= 9999 && date.month >= 0 && date.month <= 99 && date.day >= 0 &&
         date.day <= 99) {
         const auto digit = [](int value, int unit) { return static_cast<char>('0' + value / unit % 10); };
-        const char text[] = {digit(date.year, 1000), digit(date.year, 100), digit(date.year, 10),
-                             digit(date.year, 1), '-', digit(date.month, 10), digit(date.month, 1), '-',
-                             digit(date.day, 10), digit(date.day, 1)};
+        const char text[] = {digit(date.year, 1000),
+                             digit(date.year, 100),
+                             digit(date.year, 10),
+                             digit(date.year, 1),
+                             '-',
+                             digit(date.month, 10),
+                             digit(date.month, 1),
+                             '-',
+                             digit(date.day, 10),
+                             digit(date.day, 1)};
         return std::string(text, sizeof text);
     }
     std::array<char, 48> buffer{};
@@ -99,20 +105,20 @@ std::string WithholdingNotAvailable(int year) {
 std::string WithholdingLines(const SeveranceInput& input, const SeveranceResult& result,
                              const ChartWithholding& withheld, char decimalSeparator) {
     const double refund = ExpectedRefund(withheld, result);
-    const double assessed = RoundN(result.wageTax, 2) + RoundN(result.solidaritySurcharge, 2) +
-                            RoundN(result.churchTax, 2);
+    const double assessed =
+        RoundN(result.wageTax, 2) + RoundN(result.solidaritySurcharge, 2) + RoundN(result.churchTax, 2);
     std::vector<std::vector<std::string>> rows = WorkRows(result, decimalSeparator);
-    rows.insert(rows.end(),
-                {
-                    {kWithheldWageTaxLabel, Shown(withheld.wageTax, decimalSeparator)},
-                    {kWithheldSurchargeLabel, Shown(withheld.surcharge, decimalSeparator)},
-                    {kWithheldChurchTaxLabel, Shown(withheld.churchTax, decimalSeparator)},
-                    {kPaidOutLabel, Shown(PaidOut(input, withheld), decimalSeparator)},
-                    {std::string("Steuern nach der Veranlagung (") +
-                         (input.fullTaxation ? kFullHeading : kFifthHeading) + ") in EUR:",
-                     Shown(assessed, decimalSeparator)},
-                    {refund < 0 ? kBackPaymentLabel : kRefundLabel, Shown(std::fabs(refund), decimalSeparator)},
-                });
+    rows.insert(rows.end(), {
+                                {kWithheldWageTaxLabel, Shown(withheld.wageTax, decimalSeparator)},
+                                {kWithheldSurchargeLabel, Shown(withheld.surcharge, decimalSeparator)},
+                                {kWithheldChurchTaxLabel, Shown(withheld.churchTax, decimalSeparator)},
+                                {kPaidOutLabel, Shown(PaidOut(input, withheld), decimalSeparator)},
+                                {std::string("Steuern nach der Veranlagung (") +
+                                     (input.fullTaxation ? kFullHeading : kFifthHeading) + ") in EUR:",
+                                 Shown(assessed, decimalSeparator)},
+                                {refund < 0 ? kBackPaymentLabel : kRefundLabel,
+                                 Shown(std::fabs(refund), decimalSeparator)},
+                            });
     std::string text = Table(rows) + WithholdingRule(withheld) + "\n";
     if (!withheld.computed || !result.computed) text += kNotComputedNote + std::string("\n");
     return text;
@@ -156,8 +162,9 @@ std::string ResultLines(const SeveranceResult& result, char decimalSeparator) {
     return Table(rows);
 }
 
-std::string CompareLines(const SeveranceInput& input, const SeveranceResult& fifth, const SeveranceResult& full,
-                         const std::optional<ChartWithholding>& withholding, char decimalSeparator) {
+std::string CompareLines(const SeveranceInput& input, const SeveranceResult& fifth,
+                         const SeveranceResult& full, const std::optional<ChartWithholding>& withholding,
+                         char decimalSeparator) {
     // The saving is taken from the net amounts as shown, so that it is exactly
     // the difference a reader can work out from the two columns.
     const double saving = RoundN(fifth.netSeverance, 2) - RoundN(full.netSeverance, 2);
@@ -165,14 +172,11 @@ std::string CompareLines(const SeveranceInput& input, const SeveranceResult& fif
     std::string text = Table(WorkRows(fifth, decimalSeparator)) + '\n';
     std::vector<std::vector<std::string>> rows{
         {"", kFifthHeading, kFullHeading},
-        {kWageTaxLabel, Shown(fifth.wageTax, decimalSeparator),
-         Shown(full.wageTax, decimalSeparator)},
+        {kWageTaxLabel, Shown(fifth.wageTax, decimalSeparator), Shown(full.wageTax, decimalSeparator)},
         {kSurchargeLabel, Shown(fifth.solidaritySurcharge, decimalSeparator),
          Shown(full.solidaritySurcharge, decimalSeparator)},
-        {kChurchTaxLabel, Shown(fifth.churchTax, decimalSeparator),
-         Shown(full.churchTax, decimalSeparator)},
-        {kNetLabel, Shown(fifth.netSeverance, decimalSeparator),
-         Shown(full.netSeverance, decimalSeparator)},
+        {kChurchTaxLabel, Shown(fifth.churchTax, decimalSeparator), Shown(full.churchTax, decimalSeparator)},
+        {kNetLabel, Shown(fifth.netSeverance, decimalSeparator), Shown(full.netSeverance, decimalSeparator)},
     };
     if (withholding) {
         const ChartWithholding& w = *withholding;
@@ -182,8 +186,7 @@ std::string CompareLines(const SeveranceInput& input, const SeveranceResult& fif
         rows[3].push_back(Shown(w.churchTax, decimalSeparator));
         rows[4].push_back(Shown(PaidOut(input, w), decimalSeparator));
     }
-    rows.push_back(
-        {saving < 0 ? kCostLabel : kSavingLabel, Shown(std::fabs(saving), decimalSeparator)});
+    rows.push_back({saving < 0 ? kCostLabel : kSavingLabel, Shown(std::fabs(saving), decimalSeparator)});
     text += Table(rows);
     // The one-fifth rule takes the differences without their sign, so where the
     // tax falls as the wage rises it can charge more than full taxation.
@@ -200,7 +203,8 @@ std::string CompareLines(const SeveranceInput& input, const SeveranceResult& fif
                            Shown(std::fabs(refund), decimalSeparator)});
     }
     text += Table(refunds);
-    if (!fifth.computed || !full.computed || !withholding->computed) text += kNotComputedNote + std::string("\n");
+    if (!fifth.computed || !full.computed || !withholding->computed)
+        text += kNotComputedNote + std::string("\n");
     return text;
 }
 

@@ -40,8 +40,9 @@ std::string ResultLines(const SeveranceResult& result, char decimalSeparator);
 // when full taxation is the lower figure. Beside them the employer's withholding
 // and, under each method, what the income-tax return gives back or costs; for a
 // year without a flow chart a line says that the withholding is not available.
-std::string CompareLines(const SeveranceInput& input, const SeveranceResult& fifth, const SeveranceResult& full,
-                         const std::optional<ChartWithholding>& withholding, char decimalSeparator);
+std::string CompareLines(const SeveranceInput& input, const SeveranceResult& fifth,
+                         const SeveranceResult& full, const std::optional<ChartWithholding>& withholding,
+                         char decimalSeparator);
 
 // Age, tax-free part and taxable severance; which chart's rule the employer
 // withholds by; the taxes withheld on the severance and the severance paid out;

@@ -15,9 +15,7 @@ namespace {
 
 // Input as messages and warnings quote it: shortened, so a pasted megabyte
 // does not come back whole, with control characters escaped.
-std::string Quoted(const std::string& text) {
-    return QuotedInput(text);
-}
+std::string Quoted(const std::string& text) { return QuotedInput(text); }
 
 const char* const kDateExample = " TT.MM.JJJJ, such as 20.05.1950";
 
@@ -76,13 +74,11 @@ public:
         item = DefaultItem(list);
         if (given == nullptr) return true;
         switch (given->kind) {
-        case JsonKind::String:
-            item = ItemSpelled(list, given->text);
-            break;
+        case JsonKind::String: item = ItemSpelled(list, given->text); break;
         case JsonKind::Number: {
             const double number = given->number;
-            const bool whole = list.json == ListJson::Number && std::trunc(number) == number &&
-                               std::fabs(number) < 1e9;
+            const bool whole =
+                list.json == ListJson::Number && std::trunc(number) == number && std::fabs(number) < 1e9;
             const int position = whole ? PositionOfValue(list, static_cast<int>(number)) : -1;
             item = position < 0 ? nullptr : &list.items[static_cast<std::size_t>(position)];
             if (item == nullptr && list.json == ListJson::Number) {
@@ -92,7 +88,8 @@ public:
             break;
         }
         case JsonKind::Boolean: {
-            const int position = list.json == ListJson::Boolean ? PositionOfValue(list, given->truth ? 1 : 0) : -1;
+            const int position =
+                list.json == ListJson::Boolean ? PositionOfValue(list, given->truth ? 1 : 0) : -1;
             item = position < 0 ? nullptr : &list.items[static_cast<std::size_t>(position)];
             break;
         }
@@ -100,9 +97,7 @@ public:
             if (list.defaultIndex < 0) return true;
             item = nullptr;
             break;
-        default:
-            item = nullptr;
-            break;
+        default: item = nullptr; break;
         }
         if (item == nullptr) {
             Fail(Spelled(key) + " must be " + AllowedSpellings(list) + ", not " + Shown(*given));
@@ -128,8 +123,8 @@ public:
     // A number of the new inputs, from a text that is wholly a number or a JSON
     // number; null leaves it empty. Within [minimum, maximum], in steps of `step`
     // (0: any).
-    std::optional<double> ReadBounded(std::string_view name, double minimum, double maximum,
-                                      double step, const char* what) {
+    std::optional<double> ReadBounded(std::string_view name, double minimum, double maximum, double step,
+                                      const char* what) {
         const GivenValue* given = Find(name);
         if (given == nullptr || given->kind == JsonKind::Null) return std::nullopt;
         std::optional<double> value;
@@ -165,7 +160,8 @@ private:
 void ReadBirthDate(OptionReader& reader, bool requireBirth, SeveranceEntries& entries) {
     if (const GivenValue* given = reader.Find("birth")) {
         if (given->kind != JsonKind::String) {
-            reader.Fail(reader.Spelled("birth") + " must be a date as" + kDateExample + ", not " + given->text);
+            reader.Fail(reader.Spelled("birth") + " must be a date as" + kDateExample + ", not " +
+                        given->text);
             return;
         }
         entries.birthDate = given->text;
@@ -227,15 +223,13 @@ std::optional<CalendarDate> ParseIsoDate(const std::string& text) {
     for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u}) {
         if (text[i] < '0' || text[i] > '9') return std::nullopt;
     }
-    const CalendarDate date{ReadLeadingInteger(text.substr(0, 4)),
-                            ReadLeadingInteger(text.substr(5, 2)),
+    const CalendarDate date{ReadLeadingInteger(text.substr(0, 4)), ReadLeadingInteger(text.substr(5, 2)),
                             ReadLeadingInteger(text.substr(8, 2))};
     if (!IsCalendarDate(date)) return std::nullopt;
     return date;
 }
 
-CalcReading ReadCalcOptions(const CalcGivenValues& values, OptionSpelling spelling,
-                            bool requireBirth) {
+CalcReading ReadCalcOptions(const CalcGivenValues& values, OptionSpelling spelling, bool requireBirth) {
     return ReadCalcOptions(CalcValues(values), spelling, requireBirth);
 }
 
@@ -295,8 +289,9 @@ CalcReading ReadCalcOptions(const CalcValues& values, OptionSpelling spelling, b
     v.allowances = RoundAmount(v.allowances, 2);
     v.serviceYears = ClampToInt(RoundAmount(serviceYears, 0));
 
-    v.children = reader.ReadBounded("children", 0, 99, 0.5,
-                                    "a number of child allowances from 0 to 99 in halves, such as 1.5")
+    v.children = reader
+                     .ReadBounded("children", 0, 99, 0.5,
+                                  "a number of child allowances from 0 to 99 in halves, such as 1.5")
                      .value_or(0.0);
     if (const auto under25 =
             reader.ReadBounded("children_under_25", 0, 99, 1, "a whole number from 0 to 99")) {

@@ -37,8 +37,7 @@ struct CalcReading {
 // (amounts rounded to cents, years of service to whole years, as texts are);
 // a list takes JSON numbers and booleans where the JSON output writes them.
 CalcReading ReadCalcOptions(const CalcValues& values, OptionSpelling spelling, bool requireBirth = true);
-CalcReading ReadCalcOptions(const CalcGivenValues& values, OptionSpelling spelling,
-                            bool requireBirth = true);
+CalcReading ReadCalcOptions(const CalcGivenValues& values, OptionSpelling spelling, bool requireBirth = true);
 
 // The error for a birth date of fewer than three parts: nothing can be computed.
 std::string IncompleteBirthDate(const std::string& text, OptionSpelling spelling);

@@ -25,8 +25,7 @@ constexpr int kExitUsage = kExitFailure;
 constexpr std::string_view kEstimateView = "estimate";
 constexpr std::string_view kWithholdingView = "withholding";
 
-void WriteWarnings(std::ostream& err, const std::vector<std::string>& warnings,
-                   const std::string& prefix) {
+void WriteWarnings(std::ostream& err, const std::vector<std::string>& warnings, const std::string& prefix) {
     for (const std::string& warning : warnings) {
         err << kProgram << ": warning: " << prefix << warning << '\n';
     }
@@ -44,7 +43,8 @@ std::optional<std::string> OptionWithoutValue(const std::vector<std::string>& ar
             // An empty value ("--wage ''", as an unset shell variable gives it) is no value either.
             const bool empty = args[i] == spelled + "=" ||
                                (args[i] == spelled && i + 1 < args.size() && args[i + 1].empty());
-            const bool missing = args[i] == spelled && (i + 1 == args.size() || args[i + 1].starts_with("--"));
+            const bool missing =
+                args[i] == spelled && (i + 1 == args.size() || args[i + 1].starts_with("--"));
             if (empty || missing) return spelled + " needs a value";
         }
     }
@@ -58,8 +58,8 @@ int Emit(OutputBytes& out, std::ostream& err, std::string_view text, int status)
 
 }  // namespace
 
-int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputBytes& out,
-                std::ostream& err, const IClock& clock, char decimalSeparator) {
+int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputBytes& out, std::ostream& err,
+                const IClock& clock, char decimalSeparator) {
     CLI::App app{"", kProgram};
     std::map<std::string, std::string> given;
     std::map<std::string, CLI::Option*> options;
@@ -73,8 +73,8 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
             continue;
         }
         // An option given twice takes its last value, so a script can override a default.
-        options[name] = app.add_option(spelled, given[name])
-                            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        options[name] =
+            app.add_option(spelled, given[name])->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
     options["compare"]->excludes(options["json"]);
     options["compare"]->excludes(options["jsonl"]);
@@ -112,17 +112,16 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
         }
     }
     std::string boundError;
-    const std::optional<std::size_t> maxLineBytes = ReadMaxLineBytes(
-        options["max_line_bytes"]->count() > 0 ? given["max_line_bytes"]
-                                               : std::string(DefaultText("max_line_bytes")),
-        boundError);
+    const std::optional<std::size_t> maxLineBytes =
+        ReadMaxLineBytes(options["max_line_bytes"]->count() > 0 ? given["max_line_bytes"]
+                                                                : std::string(DefaultText("max_line_bytes")),
+                         boundError);
     if (!maxLineBytes) {
         err << kProgram << ": " << boundError << "\nRun " << kProgram << " --help for the options.\n";
         return kExitUsage;
     }
 
-    const std::string view =
-        options["view"]->count() > 0 ? given["view"] : std::string(DefaultText("view"));
+    const std::string view = options["view"]->count() > 0 ? given["view"] : std::string(DefaultText("view"));
     if (view != kEstimateView && view != kWithholdingView) {
         err << kProgram << ": --view must be " << kEstimateView << " or " << kWithholdingView << ", not "
             << QuotedInput(view) << "\nRun " << kProgram << " --help for the options.\n";
@@ -137,7 +136,8 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
     }
     if (jsonLines) {
         // The lines are read with the command line's options as defaults; they warn for themselves.
-        return RunCalcLines(in, out, err, texts, clock, decimalSeparator, explain, *maxLineBytes, withholding);
+        return RunCalcLines(in, out, err, texts, clock, decimalSeparator, explain, *maxLineBytes,
+                            withholding);
     }
     const SeveranceReading read = ReadRequest(*reading.request, clock);
     for (const ReadingNote& note : read.notes) {
@@ -145,7 +145,8 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
     }
     if (!read.input) {
         err << kProgram << ": "
-            << IncompleteBirthDate(reading.request->entries.birthDate.value_or(""), OptionSpelling::CommandLine)
+            << IncompleteBirthDate(reading.request->entries.birthDate.value_or(""),
+                                   OptionSpelling::CommandLine)
             << '\n';
         return kExitUsage;
     }
@@ -163,7 +164,8 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
             text += ExplainLines(fifth, onFifth.result, decimalSeparator) + '\n';
             text += ExplainLines(full, onFull, decimalSeparator) + '\n';
             if (onFifth.withholding) {
-                text += ExplainWithholding(fifth, onFifth.result, *onFifth.withholding, decimalSeparator) + '\n';
+                text +=
+                    ExplainWithholding(fifth, onFifth.result, *onFifth.withholding, decimalSeparator) + '\n';
             }
         }
         text += CompareLines(*read.input, onFifth.result, onFull, onFifth.withholding, decimalSeparator);
@@ -180,7 +182,9 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
     if (explain) text += ExplainLines(outcome.input, outcome.result, decimalSeparator) + '\n';
     if (withholding) {
         if (explain) {
-            text += ExplainWithholding(outcome.input, outcome.result, *outcome.withholding, decimalSeparator) + '\n';
+            text +=
+                ExplainWithholding(outcome.input, outcome.result, *outcome.withholding, decimalSeparator) +
+                '\n';
         }
         text += WithholdingLines(outcome.input, outcome.result, *outcome.withholding, decimalSeparator);
     } else {

@@ -16,5 +16,5 @@
 // Returns the exit status: 0 done, 1 some JSON lines could not be computed,
 // 2 the command line was wrong and nothing was computed, or reading or
 // writing failed (the reason goes to `err`).
-int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputBytes& out,
-                std::ostream& err, const IClock& clock, char decimalSeparator);
+int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputBytes& out, std::ostream& err,
+                const IClock& clock, char decimalSeparator);

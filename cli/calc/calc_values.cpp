@@ -43,9 +43,7 @@ private:
 const PositionsByLength kPositions;
 
 // The option's position in CalcOptions(), or -1 for a name that is none.
-int PositionOf(std::string_view name) {
-    return kPositions.Find(name);
-}
+int PositionOf(std::string_view name) { return kPositions.Find(name); }
 
 bool IsInput(const CalcOption& option) {
     return option.kind == CalcOptionKind::Value || option.kind == CalcOptionKind::Switch ||
@@ -151,7 +149,8 @@ bool CalcValues::Merge(const std::vector<JsonField>& fields, std::string& error)
                     m_places[static_cast<std::size_t>(option)].given = false;
                 }
             } else if (*seen != field.key && (*seen == inputName || field.key == inputName)) {
-                error = QuotedInput(*seen) + " and " + QuotedInput(field.key) + " give the same input: give one of them";
+                error = QuotedInput(*seen) + " and " + QuotedInput(field.key) +
+                        " give the same input: give one of them";
                 return false;
             }
         }

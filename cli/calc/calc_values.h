@@ -44,5 +44,6 @@ private:
 
     std::vector<Place> m_places;  // by the option's position in CalcOptions()
     std::vector<std::string> m_otherNames;
-    std::vector<std::optional<std::string_view>> m_lineKeys;  // Merge: the key each input came in, by its position
+    std::vector<std::optional<std::string_view>>
+        m_lineKeys;  // Merge: the key each input came in, by its position
 };

@@ -17,5 +17,4 @@ std::string Table(const std::vector<std::vector<std::string>>& rows);
 // The words of `text` in lines of at most `width` characters (a longer word
 // stands alone); every line but the first starts with `indent` blanks, the
 // first continues wherever the caller's text stands (`used` characters in).
-std::string Wrap(std::string_view text, std::size_t width, std::size_t indent = 0,
-                 std::size_t used = 0);
+std::string Wrap(std::string_view text, std::size_t width, std::size_t indent = 0, std::size_t used = 0);

@@ -17,26 +17,24 @@ struct JsonLineReader::Parser {
 
 namespace {
 
-std::string ColumnOf(std::string_view line, const char* at) {
-    return std::to_string(at - line.data() + 1);
-}
+std::string ColumnOf(std::string_view line, const char* at) { return std::to_string(at - line.data() + 1); }
 
 std::string_view Reason(simdjson::error_code code) {
     switch (code) {
-        case simdjson::TAPE_ERROR:
-        case simdjson::INCORRECT_TYPE: return "a value, comma, colon or bracket is missing or out of place";
-        case simdjson::INCOMPLETE_ARRAY_OR_OBJECT: return "an object or array is not closed, or text follows it";
-        case simdjson::UNCLOSED_STRING: return "a string is not closed";
-        case simdjson::STRING_ERROR: return "a string holds a bad escape sequence";
-        case simdjson::UNESCAPED_CHARS: return "a string holds an unescaped control character";
-        case simdjson::UTF8_ERROR: return "the text is not valid UTF-8";
-        case simdjson::NUMBER_ERROR: return "a number is malformed or beyond the range of a double";
-        case simdjson::T_ATOM_ERROR:
-        case simdjson::F_ATOM_ERROR:
-        case simdjson::N_ATOM_ERROR: return "a word other than true, false or null";
-        case simdjson::TRAILING_CONTENT: return "text follows the object";
-        case simdjson::CAPACITY: return "the line is too long to read";
-        default: return simdjson::error_message(code);
+    case simdjson::TAPE_ERROR:
+    case simdjson::INCORRECT_TYPE: return "a value, comma, colon or bracket is missing or out of place";
+    case simdjson::INCOMPLETE_ARRAY_OR_OBJECT: return "an object or array is not closed, or text follows it";
+    case simdjson::UNCLOSED_STRING: return "a string is not closed";
+    case simdjson::STRING_ERROR: return "a string holds a bad escape sequence";
+    case simdjson::UNESCAPED_CHARS: return "a string holds an unescaped control character";
+    case simdjson::UTF8_ERROR: return "the text is not valid UTF-8";
+    case simdjson::NUMBER_ERROR: return "a number is malformed or beyond the range of a double";
+    case simdjson::T_ATOM_ERROR:
+    case simdjson::F_ATOM_ERROR:
+    case simdjson::N_ATOM_ERROR: return "a word other than true, false or null";
+    case simdjson::TRAILING_CONTENT: return "text follows the object";
+    case simdjson::CAPACITY: return "the line is too long to read";
+    default: return simdjson::error_message(code);
     }
 }
 
@@ -55,7 +53,8 @@ std::string Unreadable(simdjson::error_code code, od::document& doc, std::string
 // written out rather than find_last_not_of, which searches the set per byte.
 std::string_view TrimmedEnd(std::string_view text) {
     std::size_t size = text.size();
-    while (size > 0 && (text[size - 1] == ' ' || text[size - 1] == '\t' || text[size - 1] == '\r' || text[size - 1] == '\n'))
+    while (size > 0 && (text[size - 1] == ' ' || text[size - 1] == '\t' || text[size - 1] == '\r' ||
+                        text[size - 1] == '\n'))
         --size;
     return size == 0 ? std::string_view() : text.substr(0, size);
 }
@@ -68,8 +67,10 @@ std::size_t ContainerLength(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -104,8 +105,8 @@ public:
     // malformed or too deeply nested value is refused as such.
     bool CheckNested(od::value value, int depth) {
         if (depth > kMaxJsonDepth) {
-            m_error = "values are nested deeper than " + std::to_string(kMaxJsonDepth) + " levels, at column " +
-                      ColumnOf(m_line, value.raw_json_token().data());
+            m_error = "values are nested deeper than " + std::to_string(kMaxJsonDepth) +
+                      " levels, at column " + ColumnOf(m_line, value.raw_json_token().data());
             return false;
         }
         od::json_type type;
@@ -130,37 +131,37 @@ public:
     template <typename Json>
     bool CheckArrayOrScalar(Json& json, od::json_type type, int depth) {
         switch (type) {
-            case od::json_type::array: {
-                od::array array;
-                if (const auto code = json.get_array().get(array)) return Fail(code);
-                for (auto element : array) {
-                    od::value item;
-                    if (const auto code = element.get(item)) return Fail(code);
-                    if (!CheckNested(item, depth + 1)) return false;
-                }
-                return true;
+        case od::json_type::array: {
+            od::array array;
+            if (const auto code = json.get_array().get(array)) return Fail(code);
+            for (auto element : array) {
+                od::value item;
+                if (const auto code = element.get(item)) return Fail(code);
+                if (!CheckNested(item, depth + 1)) return false;
             }
-            case od::json_type::string: {
-                std::string_view text;
-                if (const auto code = json.get_string().get(text)) return Fail(code);
-                return true;
-            }
-            case od::json_type::number: {
-                double number;
-                if (const auto code = json.get_double().get(number)) return Fail(code);
-                return true;
-            }
-            case od::json_type::boolean: {
-                bool truth;
-                if (const auto code = json.get_bool().get(truth)) return Fail(code);
-                return true;
-            }
-            case od::json_type::null: {
-                bool isNull;
-                if (const auto code = json.is_null().get(isNull)) return Fail(code);
-                return isNull || Fail(simdjson::N_ATOM_ERROR);
-            }
-            case od::json_type::object: break;
+            return true;
+        }
+        case od::json_type::string: {
+            std::string_view text;
+            if (const auto code = json.get_string().get(text)) return Fail(code);
+            return true;
+        }
+        case od::json_type::number: {
+            double number;
+            if (const auto code = json.get_double().get(number)) return Fail(code);
+            return true;
+        }
+        case od::json_type::boolean: {
+            bool truth;
+            if (const auto code = json.get_bool().get(truth)) return Fail(code);
+            return true;
+        }
+        case od::json_type::null: {
+            bool isNull;
+            if (const auto code = json.is_null().get(isNull)) return Fail(code);
+            return isNull || Fail(simdjson::N_ATOM_ERROR);
+        }
+        case od::json_type::object: break;
         }
         return Fail(simdjson::TAPE_ERROR);
     }
@@ -178,43 +179,46 @@ public:
         od::json_type type;
         if (const auto code = value.type().get(type)) return Fail(code);
         // Everything but a string is quoted as written; a string's token would be its raw escapes.
-        const std::string_view token = type == od::json_type::string ? std::string_view() : TrimmedEnd(value.raw_json_token());
+        const std::string_view token =
+            type == od::json_type::string ? std::string_view() : TrimmedEnd(value.raw_json_token());
         switch (type) {
-            case od::json_type::string:
-                out.kind = JsonKind::String;
-                if (const auto code = value.get_string().get(out.text)) return Fail(code);
-                return true;
-            case od::json_type::number:
-                out.kind = JsonKind::Number;
-                out.text = token;
-                if (const auto code = value.get_double().get(out.number)) {
-                    if (code != simdjson::NUMBER_ERROR) return Fail(code);
-                    m_error = "the number " + QuotedInput(token) + " is malformed or beyond the range of a double";
-                    return false;
-                }
-                return true;
-            case od::json_type::boolean:
-                out.kind = JsonKind::Boolean;
-                out.text = token;
-                if (const auto code = value.get_bool().get(out.truth)) return Fail(code);
-                return true;
-            case od::json_type::null: {
-                out.kind = JsonKind::Null;
-                out.text = token;
-                bool isNull;
-                if (const auto code = value.is_null().get(isNull)) return Fail(code);
-                if (!isNull) return Fail(simdjson::N_ATOM_ERROR);
-                return true;
+        case od::json_type::string:
+            out.kind = JsonKind::String;
+            if (const auto code = value.get_string().get(out.text)) return Fail(code);
+            return true;
+        case od::json_type::number:
+            out.kind = JsonKind::Number;
+            out.text = token;
+            if (const auto code = value.get_double().get(out.number)) {
+                if (code != simdjson::NUMBER_ERROR) return Fail(code);
+                m_error =
+                    "the number " + QuotedInput(token) + " is malformed or beyond the range of a double";
+                return false;
             }
-            case od::json_type::object:
-            case od::json_type::array: {
-                out.kind = type == od::json_type::object ? JsonKind::Object : JsonKind::Array;
-                const char* start = token.data();
-                if (!CheckNested(value, 2)) return false;
-                const std::string_view rest(start, static_cast<std::size_t>(m_line.data() + m_line.size() - start));
-                out.text = rest.substr(0, ContainerLength(rest));
-                return true;
-            }
+            return true;
+        case od::json_type::boolean:
+            out.kind = JsonKind::Boolean;
+            out.text = token;
+            if (const auto code = value.get_bool().get(out.truth)) return Fail(code);
+            return true;
+        case od::json_type::null: {
+            out.kind = JsonKind::Null;
+            out.text = token;
+            bool isNull;
+            if (const auto code = value.is_null().get(isNull)) return Fail(code);
+            if (!isNull) return Fail(simdjson::N_ATOM_ERROR);
+            return true;
+        }
+        case od::json_type::object:
+        case od::json_type::array: {
+            out.kind = type == od::json_type::object ? JsonKind::Object : JsonKind::Array;
+            const char* start = token.data();
+            if (!CheckNested(value, 2)) return false;
+            const std::string_view rest(start,
+                                        static_cast<std::size_t>(m_line.data() + m_line.size() - start));
+            out.text = rest.substr(0, ContainerLength(rest));
+            return true;
+        }
         }
         return Fail(simdjson::TAPE_ERROR);
     }
@@ -229,12 +233,12 @@ private:
 
 std::string_view DescribeKind(JsonKind kind) {
     switch (kind) {
-        case JsonKind::String: return "a string";
-        case JsonKind::Number: return "a number";
-        case JsonKind::Boolean: return "a boolean";
-        case JsonKind::Null: return "null";
-        case JsonKind::Object: return "an object";
-        case JsonKind::Array: return "an array";
+    case JsonKind::String: return "a string";
+    case JsonKind::Number: return "a number";
+    case JsonKind::Boolean: return "a boolean";
+    case JsonKind::Null: return "null";
+    case JsonKind::Object: return "an object";
+    case JsonKind::Array: return "an array";
     }
     return "a value";
 }
@@ -257,8 +261,9 @@ bool JsonLineReader::Read(std::string_view line, std::size_t readableAfter, std:
     }
 
     od::document doc;
-    if (const auto code = m_parser->parser.iterate(line.data(), line.size(), line.size() + simdjson::SIMDJSON_PADDING)
-                              .get(doc)) {
+    if (const auto code =
+            m_parser->parser.iterate(line.data(), line.size(), line.size() + simdjson::SIMDJSON_PADDING)
+                .get(doc)) {
         // The parser could not get the memory for the line: the same as any allocation that fails.
         if (code == simdjson::MEMALLOC) throw std::bad_alloc();
         error = std::string("not valid JSON: ") + std::string(Reason(code));
@@ -270,9 +275,9 @@ bool JsonLineReader::Read(std::string_view line, std::size_t readableAfter, std:
     if (type != od::json_type::object) {
         // Say that the line is not JSON at all before saying that it is the wrong JSON.
         if (!walker.CheckRoot(type)) return false;
-        const JsonKind kind = type == od::json_type::array    ? JsonKind::Array
-                              : type == od::json_type::string ? JsonKind::String
-                              : type == od::json_type::number ? JsonKind::Number
+        const JsonKind kind = type == od::json_type::array     ? JsonKind::Array
+                              : type == od::json_type::string  ? JsonKind::String
+                              : type == od::json_type::number  ? JsonKind::Number
                               : type == od::json_type::boolean ? JsonKind::Boolean
                                                                : JsonKind::Null;
         error = "the line must be a JSON object, got " + std::string(DescribeKind(kind));

@@ -22,8 +22,8 @@ struct JsonValue {
     // String: the text with its escapes resolved. Number, Boolean, Null: the
     // token as written. Object, Array: the whole value as written.
     std::string_view text;
-    double number = 0;    // Number: its value, always finite
-    bool truth = false;   // Boolean: its value
+    double number = 0;   // Number: its value, always finite
+    bool truth = false;  // Boolean: its value
 };
 
 struct JsonField {

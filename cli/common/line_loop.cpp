@@ -54,10 +54,12 @@ public:
             }
             MakeRoom();
             if (m_in.WouldWait() && !beforeWaiting()) return Found::End;
-            const std::size_t got = m_in.Read(m_data.get() + m_end, m_capacity - kLinePadding - m_end, m_error);
+            const std::size_t got =
+                m_in.Read(m_data.get() + m_end, m_capacity - kLinePadding - m_end, m_error);
             if (got == 0) m_atEnd = m_error.empty();
             m_end += got;
-            std::memset(m_data.get() + m_end, 0, kLinePadding);  // what a parser may read ahead is never uninitialised
+            std::memset(m_data.get() + m_end, 0,
+                        kLinePadding);  // what a parser may read ahead is never uninitialised
         }
     }
 
@@ -109,12 +111,12 @@ private:
 std::optional<std::size_t> ReadMaxLineBytes(std::string_view text, std::string& error) {
     std::size_t bytes = 0;
     const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), bytes);
-    if (!text.empty() && text[0] != '-' && code == std::errc() && end == text.data() + text.size() && bytes >= 1 &&
-        bytes <= kLargestMaxLineBytes) {
+    if (!text.empty() && text[0] != '-' && code == std::errc() && end == text.data() + text.size() &&
+        bytes >= 1 && bytes <= kLargestMaxLineBytes) {
         return bytes;
     }
-    error = "--max-line-bytes must be a whole number of bytes from 1 to " + std::to_string(kLargestMaxLineBytes) +
-            ", not " + QuotedInput(text);
+    error = "--max-line-bytes must be a whole number of bytes from 1 to " +
+            std::to_string(kLargestMaxLineBytes) + ", not " + QuotedInput(text);
     return std::nullopt;
 }
 
@@ -177,8 +179,8 @@ int AnswerLines(InputBytes& in, OutputBytes& out, std::ostream& diagnostics, std
         return kExitFailure;
     }
     if (!reader.Error().empty()) {
-        diagnostics << program << ": cannot read the input after line " << lineNumber << ": " << reader.Error()
-                    << '\n';
+        diagnostics << program << ": cannot read the input after line " << lineNumber << ": "
+                    << reader.Error() << '\n';
         return kExitFailure;
     }
     return anyRefused ? kExitLineErrors : kExitAllComputed;

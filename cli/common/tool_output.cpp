@@ -5,7 +5,8 @@
 
 #include "exit_status.h"
 
-int EmitOutput(OutputBytes& out, std::ostream& err, std::string_view program, std::string_view text, int status) {
+int EmitOutput(OutputBytes& out, std::ostream& err, std::string_view program, std::string_view text,
+               int status) {
     std::string error;
     if (out.Write(text, error) && out.Flush(error)) return status;
     err << program << ": cannot write the results: " << error << '\n';

@@ -9,4 +9,5 @@
 // a single result) and hands it on. Returns `status`; when the text cannot be
 // written, says "<program>: cannot write the results: <why>" on `err` and
 // returns kExitFailure, so no output is lost without a word.
-int EmitOutput(OutputBytes& out, std::ostream& err, std::string_view program, std::string_view text, int status);
+int EmitOutput(OutputBytes& out, std::ostream& err, std::string_view program, std::string_view text,
+               int status);

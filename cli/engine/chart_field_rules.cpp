@@ -8,12 +8,20 @@ constexpr CodeRule kCodeRules[] = {
     {"LZZ", 2006, 9999, {1, 4, "pay period: 1 year, 2 month, 3 week, 4 day"}},
     {"ALTER1", 2006, 9999, {0, 1, "1 when the age relief applies"}},
     {"KRV", 2006, 2007, {0, 1, "1 not in the statutory pension insurance (shortened provision lump sum)"}},
-    {"KRV", 2008, 2009,
-     {0, 2, "0 insured, 1 shortened provision lump sum, 2 shortened as of 2008 with the check against the old rules"}},
-    {"KRV", 2010, 2024,
+    {"KRV",
+     2008,
+     2009,
+     {0, 2,
+      "0 insured, 1 shortened provision lump sum, 2 shortened as of 2008 with the check against the old "
+      "rules"}},
+    {"KRV",
+     2010,
+     2024,
      {0, 2, "0 insured (West ceiling), 1 insured (East ceiling), 2 not insured in the pension insurance"}},
     {"KRV", 2025, 9999, {0, 1, "0 compulsorily insured in the pension insurance, 1 otherwise"}},
-    {"PKV", 2010, 2025,
+    {"PKV",
+     2010,
+     2025,
      {0, 2, "0 statutory health insurance, 1 private without, 2 private with the employer's subsidy"}},
     {"PKV", 2026, 9999, {0, 1, "0 statutory health insurance, 1 private"}},
     {"af", 2010, 9999, {0, 1, "1 when the factor procedure applies (tax class IV)"}},
@@ -37,8 +45,10 @@ std::optional<IntCodeRange> CodeRangeOf(std::string_view field, int year) {
 }
 
 DecimalRule DecimalRuleOf(std::string_view field) {
-    if (field == "ZKF") return {BigDecimal{999, 1}, 1, "a number of child allowances from 0 to 99.9 with at most 1 decimal"};
-    if (field == "KVZ") return {BigDecimal{9999, 2}, 2, "a rate in percent from 0 to 99.99 with at most 2 decimals"};
+    if (field == "ZKF")
+        return {BigDecimal{999, 1}, 1, "a number of child allowances from 0 to 99.9 with at most 1 decimal"};
+    if (field == "KVZ")
+        return {BigDecimal{9999, 2}, 2, "a rate in percent from 0 to 99.99 with at most 2 decimals"};
     if (field == "PVA") return {BigDecimal{4, 0}, 0, "a whole number from 0 to 4"};
     return {kLargestAmount, 0, "an amount in whole cents from 0 to 999999999999"};
 }
@@ -54,5 +64,6 @@ int SignificantDecimals(const BigDecimal& value) {
 }
 
 bool FitsDecimalRule(const BigDecimal& value, const DecimalRule& rule) {
-    return value.signum() >= 0 && value.compareTo(rule.max) <= 0 && SignificantDecimals(value) <= rule.decimals;
+    return value.signum() >= 0 && value.compareTo(rule.max) <= 0 &&
+           SignificantDecimals(value) <= rule.decimals;
 }

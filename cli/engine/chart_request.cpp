@@ -81,8 +81,8 @@ std::optional<InputError> SetInt(const PreparedField& prepared, const JsonValue&
     const std::optional<std::int32_t> n = IntegralInt(value);
     if (!n || (codes && (*n < codes->min || *n > codes->max))) {
         const std::string allowed = codes ? "an integer from " + std::to_string(codes->min) + " to " +
-                                                std::to_string(codes->max) + " in " + std::to_string(year) + " (" +
-                                                std::string(codes->meaning) + ")"
+                                                std::to_string(codes->max) + " in " + std::to_string(year) +
+                                                " (" + std::string(codes->meaning) + ")"
                                           : std::string("an integer from -2147483648 to 2147483647");
         return InputError{std::string(field.folded) + " must be " + allowed + ", got " + ShowValue(value)};
     }
@@ -228,7 +228,8 @@ struct ChartRequestReader::Tables {
             for (const ChartInputField& field : chart.inputs) {
                 const std::size_t index = IndexOfFolded(field.folded);
                 if (index == foldedNames.size()) {
-                    if (PackedName(field.folded) == 0) throw std::logic_error("a chart input name longer than 8");
+                    if (PackedName(field.folded) == 0)
+                        throw std::logic_error("a chart input name longer than 8");
                     foldedNames.push_back(field.folded);
                     yearsOfName.emplace_back();
                 }
@@ -290,7 +291,8 @@ struct ChartRequestReader::Tables {
         if (key == 0 || name.back() == '\0') return foldedNames.size();
         for (std::size_t at = SlotOf(key);; at = (at + 1) % kSlots) {
             if (slots[at].key == key)
-                return slots[at].index != kRulesIndex || ChoosesRules(name) ? slots[at].index : foldedNames.size();
+                return slots[at].index != kRulesIndex || ChoosesRules(name) ? slots[at].index
+                                                                            : foldedNames.size();
             if (slots[at].key == 0) return foldedNames.size();
         }
     }
@@ -315,7 +317,8 @@ struct ChartRequestReader::Tables {
                 break;
             }
         }
-        return {message + "; the inputs of the chart " + std::string(chart.variant) + " are " + InputList(chart)};
+        return {message + "; the inputs of the chart " + std::string(chart.variant) + " are " +
+                InputList(chart)};
     }
 
     InputError NotInChart(std::size_t index, std::string_view name, const ChartInfo& chart) const {

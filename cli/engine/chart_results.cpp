@@ -131,7 +131,8 @@ char* WriteValue(char* at, const BigDecimal& value, std::string& spill) {
 
 }  // namespace
 
-void AppendChartResultLine(std::string& out, const charts::ChartInfo& chart, const charts::ChartOutput& results) {
+void AppendChartResultLine(std::string& out, const charts::ChartInfo& chart,
+                           const charts::ChartOutput& results) {
     const std::vector<KeyText>& keys = KeyTextsOf(chart);
     // A key slot and a value (at most sign, 39 digits, point and zeros up to the
     // largest scale, and room for WritePlainDecimal's blocks) per output: the

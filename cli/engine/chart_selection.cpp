@@ -21,10 +21,14 @@ struct RuleFields {
 RuleFields FindRuleFields(std::span<const JsonField> line) {
     RuleFields found;
     for (const JsonField& field : line) {
-        if (field.key == kYearField) found.year = &field.value;
-        else if (field.key == kRulesField) found.rules = &field.value;
-        else if (field.key == kChartField) found.chart = &field.value;
-        else if (field.key == kMonthField) found.month = &field.value;
+        if (field.key == kYearField)
+            found.year = &field.value;
+        else if (field.key == kRulesField)
+            found.rules = &field.value;
+        else if (field.key == kChartField)
+            found.chart = &field.value;
+        else if (field.key == kMonthField)
+            found.month = &field.value;
     }
     return found;
 }
@@ -78,14 +82,16 @@ LineRoute ChooseChart(int year, const JsonValue* chartName, const JsonValue* mon
     const charts::ChartInfo* named = nullptr;
     if (chartName != nullptr) {
         if (chartName->kind != JsonKind::String)
-            return Wrong(kChartField, "a chart of " + std::to_string(year) + ": " + VariantsOfYear(year), *chartName);
+            return Wrong(kChartField, "a chart of " + std::to_string(year) + ": " + VariantsOfYear(year),
+                         *chartName);
         named = FindVariant(year, chartName->text);
         if (named == nullptr || named->year != year) {
             std::string message = "Chart " + QuotedInput(chartName->text) + " is not a chart of " +
                                   std::to_string(year) + "; the charts of " + std::to_string(year) + " are " +
                                   VariantsOfYear(year);
-            if (named != nullptr) message += " (" + std::string(named->variant) + " is a chart of " +
-                                             std::to_string(named->year) + ")";
+            if (named != nullptr)
+                message += " (" + std::string(named->variant) + " is a chart of " +
+                           std::to_string(named->year) + ")";
             return InputError{message};
         }
     }
@@ -95,8 +101,8 @@ LineRoute ChooseChart(int year, const JsonValue* chartName, const JsonValue* mon
         const charts::ChartInfo* inForce = VariantInForce(year, *m);
         if (named != nullptr && named != inForce)
             return InputError{"Chart " + QuotedInput(chartName->text) + " does not serve month " +
-                              std::to_string(*m) + " of " + std::to_string(year) + "; that month's chart is " +
-                              std::string(inForce->variant)};
+                              std::to_string(*m) + " of " + std::to_string(year) +
+                              "; that month's chart is " + std::string(inForce->variant)};
         return ChartRoute{inForce};
     }
     return ChartRoute{named != nullptr ? named : LastVariant(year)};
@@ -127,11 +133,13 @@ LineRoute RouteLine(std::span<const JsonField> line) {
             return Wrong(kRulesField, kRulesAllowed, *rules);
         official = rules->text == "official";
         if (official && !HasChart(*year))
-            return InputError{"Rules \"official\" is not available for " + std::to_string(*year) +
-                              ": the ministry's charts begin in 2006; for 2002 to 2005 Rules must be \"specified\""};
+            return InputError{
+                "Rules \"official\" is not available for " + std::to_string(*year) +
+                ": the ministry's charts begin in 2006; for 2002 to 2005 Rules must be \"specified\""};
         if (!official && *year > kLastTariffYear)
-            return InputError{"Rules \"specified\" is not available for " + std::to_string(*year) +
-                              ": the tariff of 2002 to 2006 ends in 2006; from 2007 Rules must be \"official\""};
+            return InputError{
+                "Rules \"specified\" is not available for " + std::to_string(*year) +
+                ": the tariff of 2002 to 2006 ends in 2006; from 2007 Rules must be \"official\""};
     }
 
     const JsonValue* chartName = fields.chart;
@@ -142,7 +150,8 @@ LineRoute RouteLine(std::span<const JsonField> line) {
             if (*year < kLastTariffYear)
                 return InputError{field + " chooses one of the ministry's charts, which begin in 2006; " +
                                   std::to_string(*year) + " has only the tariff"};
-            return InputError{field + " chooses one of the ministry's charts; for 2006 give it with Rules \"official\""};
+            return InputError{
+                field + " chooses one of the ministry's charts; for 2006 give it with Rules \"official\""};
         }
         return TariffRoute{*year == 2003 ? 2002 : *year};
     }

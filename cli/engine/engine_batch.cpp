@@ -26,7 +26,8 @@ const JsonValue kYear2002{JsonKind::Number, "2002", 2002.0, false};
 // tariff's reader always has: a misspelt name is the likelier fault.
 std::optional<InputError> UnknownNameFirst(std::span<const JsonField> fields) {
     for (const JsonField& field : fields) {
-        if (ChoosesRules(field.key) || FindInputField(field.key) != nullptr || IsChartInputName(field.key)) continue;
+        if (ChoosesRules(field.key) || FindInputField(field.key) != nullptr || IsChartInputName(field.key))
+            continue;
         const std::variant<CSteuerBerechnung, InputError> unknown = EngineFromFields(std::span(&field, 1));
         if (const auto* error = std::get_if<InputError>(&unknown)) return *error;
     }
@@ -48,11 +49,13 @@ bool EngineLineAnswerer::Answer(std::string_view line, std::uint64_t lineNumber,
         AppendErrorLine(out, lineNumber, UnknownNameFirst(fields).value_or(*refused).message);
         return false;
     }
-    if (const auto* chart = std::get_if<ChartRoute>(&route)) return AnswerByChart(*chart->chart, lineNumber, out);
+    if (const auto* chart = std::get_if<ChartRoute>(&route))
+        return AnswerByChart(*chart->chart, lineNumber, out);
     return AnswerByTariff(std::get<TariffRoute>(route), lineNumber, out);
 }
 
-bool EngineLineAnswerer::AnswerByChart(const charts::ChartInfo& chart, std::uint64_t lineNumber, std::string& out) {
+bool EngineLineAnswerer::AnswerByChart(const charts::ChartInfo& chart, std::uint64_t lineNumber,
+                                       std::string& out) {
     if (std::optional<InputError> refused = m_chartReader->Read(chart, m_reader->Fields(), m_chartInput)) {
         AppendErrorLine(out, lineNumber, refused->message);
         return false;
@@ -63,8 +66,9 @@ bool EngineLineAnswerer::AnswerByChart(const charts::ChartInfo& chart, std::uint
     } catch (const std::exception& error) {
         // Inside the checked ranges no chart gets here; the line is refused rather
         // than answered with a number the chart did not compute.
-        AppendErrorLine(out, lineNumber,
-                        "the chart " + std::string(chart.variant) + " cannot compute this line: " + error.what());
+        AppendErrorLine(
+            out, lineNumber,
+            "the chart " + std::string(chart.variant) + " cannot compute this line: " + error.what());
         return false;
     }
     AppendChartResultLine(out, chart, results);
@@ -78,7 +82,8 @@ bool EngineLineAnswerer::AnswerByTariff(TariffRoute tariff, std::uint64_t lineNu
     for (const JsonField& field : m_reader->Fields()) {
         if (field.key == kRulesField) continue;  // the tariff reads Year itself
         m_tariffFields.push_back(field);
-        if (field.key == kYearField && tariff.year != field.value.number) m_tariffFields.back().value = kYear2002;
+        if (field.key == kYearField && tariff.year != field.value.number)
+            m_tariffFields.back().value = kYear2002;
     }
     std::variant<CSteuerBerechnung, InputError> request = EngineFromFields(m_tariffFields);
     if (const auto* refused = std::get_if<InputError>(&request)) {
@@ -99,9 +104,10 @@ std::string EngineOutputLine(std::string_view line, std::uint64_t lineNumber) {
 
 int RunEngineBatch(InputBytes& in, OutputBytes& out, std::ostream& diagnostics, std::size_t maxLineBytes) {
     EngineLineAnswerer answerer;
-    return AnswerLines(in, out, diagnostics, "lohmira-engine",
-                       [&](std::string_view line, std::uint64_t lineNumber, std::string& answer) {
-                           return answerer.Answer(line, lineNumber, answer, kLinePadding);
-                       },
-                       maxLineBytes);
+    return AnswerLines(
+        in, out, diagnostics, "lohmira-engine",
+        [&](std::string_view line, std::uint64_t lineNumber, std::string& answer) {
+            return answerer.Answer(line, lineNumber, answer, kLinePadding);
+        },
+        maxLineBytes);
 }

@@ -27,7 +27,8 @@ public:
     // Appends the result line for `line`, or an error line naming `lineNumber`,
     // to `out`; false when the line was refused. `readableAfter` says how many
     // bytes after the line may be read; with fewer than 64 the line is copied.
-    bool Answer(std::string_view line, std::uint64_t lineNumber, std::string& out, std::size_t readableAfter = 0);
+    bool Answer(std::string_view line, std::uint64_t lineNumber, std::string& out,
+                std::size_t readableAfter = 0);
 
 private:
     bool AnswerByChart(const charts::ChartInfo& chart, std::uint64_t lineNumber, std::string& out);

@@ -69,40 +69,46 @@ std::string EngineMaxLineBytesHelp() {
 
 std::string EngineToolHelpFooter() {
     std::string text;
-    text += "Input: one JSON object per line. For the tariff of 2002 to 2006 (Year 2002 to 2006;\n"
-            "\"Rules\": \"specified\" may be written) these fields. Year, LZZ and STKL are required;\n"
-            "every other field that is left out is 0 (false); TableStep is 36 when left out.\n"
-            "Money is in cents of the pay period unless the field says otherwise.\n\n";
+    text +=
+        "Input: one JSON object per line. For the tariff of 2002 to 2006 (Year 2002 to 2006;\n"
+        "\"Rules\": \"specified\" may be written) these fields. Year, LZZ and STKL are required;\n"
+        "every other field that is left out is 0 (false); TableStep is 36 when left out.\n"
+        "Money is in cents of the pay period unless the field says otherwise.\n\n";
     text += FieldList();
-    text += "\n"
-            "  An integer is a JSON number without fractional part within -2147483648 to\n"
-            "  2147483647 (2006 and 2006.0 both count). Year 2003 uses the rules of 2002;\n"
-            "  TableStep is at least 1; LZZ is 1 to 4; STKL is 1 to 6. A number is any JSON\n"
-            "  number. A flag is true, false, 0 or 1. Field names are case-sensitive.\n\n";
-    text += "Output: for each input line one JSON object with the results in cents of the pay\n"
-            "period, always in this order: BK (church-tax base), BKS and BKV (church-tax base on\n"
-            "other payments and on pay for work of several years), LSTLZZ (wage tax), SOLZLZZ\n"
-            "(solidarity surcharge), SOLZS, SOLZV (surcharge on other payments and on pay for\n"
-            "work of several years), STS, STV (wage tax on other payments and on pay for work of\n"
-            "several years). Each number is written in the shortest form that reads back as the\n"
-            "same double. A result that is not a finite number (only absurd inputs lead there)\n"
-            "is written as null. In 2002 the tariff computes no other payments: BKS, BKV, SOLZS,\n"
-            "SOLZV, STS and STV are 0.\n\n";
+    text +=
+        "\n"
+        "  An integer is a JSON number without fractional part within -2147483648 to\n"
+        "  2147483647 (2006 and 2006.0 both count). Year 2003 uses the rules of 2002;\n"
+        "  TableStep is at least 1; LZZ is 1 to 4; STKL is 1 to 6. A number is any JSON\n"
+        "  number. A flag is true, false, 0 or 1. Field names are case-sensitive.\n\n";
+    text +=
+        "Output: for each input line one JSON object with the results in cents of the pay\n"
+        "period, always in this order: BK (church-tax base), BKS and BKV (church-tax base on\n"
+        "other payments and on pay for work of several years), LSTLZZ (wage tax), SOLZLZZ\n"
+        "(solidarity surcharge), SOLZS, SOLZV (surcharge on other payments and on pay for\n"
+        "work of several years), STS, STV (wage tax on other payments and on pay for work of\n"
+        "several years). Each number is written in the shortest form that reads back as the\n"
+        "same double. A result that is not a finite number (only absurd inputs lead there)\n"
+        "is written as null. In 2002 the tariff computes no other payments: BKS, BKV, SOLZS,\n"
+        "SOLZV, STS and STV are 0.\n\n";
     text += ChartHelpText() + "\n";
-    text += "Errors: a line that is not a JSON object, that lacks Year, LZZ or STKL, that has a\n"
-            "field outside its values, of the wrong type, unknown or given twice, that holds a\n"
-            "NUL byte or values nested more than 64 deep, or that is longer than\n"
-            "--max-line-bytes, gets in its place {\"line\": N, \"error\": \"...\"}, N counting input\n"
-            "lines from 1, blank lines included. The other lines are computed. Blank lines give\n"
-            "no output. The output is written in large pieces, and whatever is computed is\n"
-            "written before the tool waits for more input.\n\n";
-    text += "Exit status: 0 when every line was computed, 1 when at least one line was refused,\n"
-            "2 for a bad command line, when reading or writing failed, or when a line was too\n"
-            "large for the available memory (the answers before it are written).\n\n";
-    text += "Example: a monthly wage of 3,000.00 euro in 2006, tax class I, church member; the\n"
-            "same for 4,000.00 euro in 2026 with an additional health-insurance rate of 2.9 %\n"
-            "and the childless care surcharge; then a line with a tax class that does not exist.\n"
-            "  $ printf '%s\\n' \\\n";
+    text +=
+        "Errors: a line that is not a JSON object, that lacks Year, LZZ or STKL, that has a\n"
+        "field outside its values, of the wrong type, unknown or given twice, that holds a\n"
+        "NUL byte or values nested more than 64 deep, or that is longer than\n"
+        "--max-line-bytes, gets in its place {\"line\": N, \"error\": \"...\"}, N counting input\n"
+        "lines from 1, blank lines included. The other lines are computed. Blank lines give\n"
+        "no output. The output is written in large pieces, and whatever is computed is\n"
+        "written before the tool waits for more input.\n\n";
+    text +=
+        "Exit status: 0 when every line was computed, 1 when at least one line was refused,\n"
+        "2 for a bad command line, when reading or writing failed, or when a line was too\n"
+        "large for the available memory (the answers before it are written).\n\n";
+    text +=
+        "Example: a monthly wage of 3,000.00 euro in 2006, tax class I, church member; the\n"
+        "same for 4,000.00 euro in 2026 with an additional health-insurance rate of 2.9 %\n"
+        "and the childless care surcharge; then a line with a tax class that does not exist.\n"
+        "  $ printf '%s\\n' \\\n";
     for (std::size_t i = 0; i < std::size(kExampleInput); ++i) {
         text += "      '";
         text += kExampleInput[i];

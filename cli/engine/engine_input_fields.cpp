@@ -33,7 +33,8 @@ const InputField kFields[] = {
      "not insured in the statutory pension insurance (shortened provision lump sum)"},
     {"ALTER1", K::Flag, &I::ALTER1, false, nullptr, kFlag, "the age relief applies"},
     {"R", K::Integer, &I::R, false, nullptr, kAnyInt, "church membership: greater than 0 = member"},
-    {"ZKF", K::Amount, &I::ZKF, false, nullptr, kNumber, "number of child allowances (one decimal, e.g. 1.5)"},
+    {"ZKF", K::Amount, &I::ZKF, false, nullptr, kNumber,
+     "number of child allowances (one decimal, e.g. 1.5)"},
     {"VBEZ", K::Amount, &I::VBEZ, false, nullptr, kNumber, "pension payments contained in RE4, in cents"},
     {"WFUNDF", K::Amount, &I::WFUNDF, false, nullptr, kNumber,
      "allowance on the tax card for the pay period, in cents"},
@@ -48,7 +49,8 @@ const InputField kFields[] = {
     {"JVBEZ", K::Amount, &I::JVBEZ, false, nullptr, kNumber, "pension payments contained in JRE4, in cents"},
     {"VBS", K::Amount, &I::VBS, false, nullptr, kNumber, "pension payments contained in SONSTB, in cents"},
     {"VMT", K::Amount, &I::VMT, false, nullptr, kNumber, "pay for work of several years, in cents"},
-    {"VBEZM", K::Amount, &I::VBEZM, false, nullptr, kNumber, "monthly pension payment, in cents (2005, 2006)"},
+    {"VBEZM", K::Amount, &I::VBEZM, false, nullptr, kNumber,
+     "monthly pension payment, in cents (2005, 2006)"},
     {"VBEZS", K::Amount, &I::VBEZS, false, nullptr, kNumber,
      "special pension payments in the year pensions began, in cents (2005, 2006)"},
     {"ZMVB", K::Amount, &I::ZMVB, false, nullptr, kNumber,
@@ -67,7 +69,7 @@ const InputField kFields[] = {
 std::span<const InputField> EngineInputFields() { return kFields; }
 
 const InputField* FindInputField(std::string_view name) {
-    const auto found =
-        std::find_if(std::begin(kFields), std::end(kFields), [&](const InputField& field) { return field.name == name; });
+    const auto found = std::find_if(std::begin(kFields), std::end(kFields),
+                                    [&](const InputField& field) { return field.name == name; });
     return found == std::end(kFields) ? nullptr : &*found;
 }

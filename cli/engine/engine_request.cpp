@@ -51,8 +51,10 @@ std::optional<InputError> Apply(const InputField& field, const JsonValue& value,
     case InputFieldKind::Integer: {
         const std::optional<int> n = IntegralInt(value);
         if (!n || (field.accepts != nullptr && !field.accepts(*n))) return WrongValue(field, value);
-        if (const auto* member = std::get_if<int CSteuerBerechnung::*>(&field.target)) engine.*(*member) = *n;
-        else engine.Input.*std::get<int CInputParms::*>(field.target) = *n;
+        if (const auto* member = std::get_if<int CSteuerBerechnung::*>(&field.target))
+            engine.*(*member) = *n;
+        else
+            engine.Input.*std::get<int CInputParms::*>(field.target) = *n;
         return std::nullopt;
     }
     case InputFieldKind::Amount: {
@@ -108,7 +110,8 @@ std::variant<CSteuerBerechnung, InputError> EngineFromFields(std::span<const Jso
         const InputField& field = fields[i];
         if (given[i] == nullptr) {
             if (field.required)
-                return InputError{std::string(field.name) + " is missing; it must be " + std::string(field.allowed)};
+                return InputError{std::string(field.name) + " is missing; it must be " +
+                                  std::string(field.allowed)};
             continue;
         }
         if (std::optional<InputError> error = Apply(field, *given[i], engine)) return *std::move(error);

@@ -9,9 +9,9 @@ struct ResultField {
 
 // The order of the output line; readers that split on position rely on it.
 constexpr ResultField kResultFields[] = {
-    {"BK", &COutputParms::BK},           {"BKS", &COutputParms::BKS},     {"BKV", &COutputParms::BKV},
-    {"LSTLZZ", &COutputParms::LSTLZZ},   {"SOLZLZZ", &COutputParms::SOLZLZZ}, {"SOLZS", &COutputParms::SOLZS},
-    {"SOLZV", &COutputParms::SOLZV},     {"STS", &COutputParms::STS},     {"STV", &COutputParms::STV},
+    {"BK", &COutputParms::BK},         {"BKS", &COutputParms::BKS},         {"BKV", &COutputParms::BKV},
+    {"LSTLZZ", &COutputParms::LSTLZZ}, {"SOLZLZZ", &COutputParms::SOLZLZZ}, {"SOLZS", &COutputParms::SOLZS},
+    {"SOLZV", &COutputParms::SOLZV},   {"STS", &COutputParms::STS},         {"STV", &COutputParms::STV},
 };
 
 }  // namespace

@@ -199,12 +199,15 @@ TEST_P(Chart2006AgainstTariff, BothGiveTheirKnownResults) {
     };
     for (const auto& field : fields) {
         EXPECT_EQ(field.tariff, field.expectedTariff) << field.name << " of the tariff";
-        EXPECT_EQ(field.chart.compareTo(BigDecimal::FromLong(static_cast<std::int64_t>(field.expectedChart))), 0)
+        EXPECT_EQ(field.chart.compareTo(BigDecimal::FromLong(static_cast<std::int64_t>(field.expectedChart))),
+                  0)
             << field.name << " of the chart: " << field.chart.toPlainString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(KnownDifferences, Chart2006AgainstTariff, testing::ValuesIn(kDifferences),
-                         [](const testing::TestParamInfo<Difference>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Difference>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

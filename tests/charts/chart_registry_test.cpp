@@ -28,10 +28,10 @@ TEST(ChartRegistry, ChartForMonthPicksTheVariantInForce) {
         std::string_view variant;
     };
     const Case cases[] = {
-        {2006, 7, "2006"},          {2011, 11, "2011-bis-Nov"}, {2011, 12, "2011-Dez"},
-        {2015, 1, "2015-bis-Nov"},  {2015, 12, "2015-Dez"},     {2022, 5, "2022"},
-        {2022, 6, "2022-Mai"},      {2023, 3, "2023"},          {2023, 4, "2023-Januar"},
-        {2023, 6, "2023-Januar"},   {2023, 7, "2023-ab-Juli"},  {2024, 11, "2024"},
+        {2006, 7, "2006"},           {2011, 11, "2011-bis-Nov"}, {2011, 12, "2011-Dez"},
+        {2015, 1, "2015-bis-Nov"},   {2015, 12, "2015-Dez"},     {2022, 5, "2022"},
+        {2022, 6, "2022-Mai"},       {2023, 3, "2023"},          {2023, 4, "2023-Januar"},
+        {2023, 6, "2023-Januar"},    {2023, 7, "2023-ab-Juli"},  {2024, 11, "2024"},
         {2024, 12, "2024-Dezember"}, {2026, 12, "2026"},
     };
     for (const Case& c : cases) {
@@ -63,7 +63,8 @@ TEST(ChartRegistry, DefaultInputsFollowTheChart) {
         int af;
         double f;
     };
-    for (const Case& c : {Case{"2010", "AF", 0, 0.0}, Case{"2013", "AF", 1, 1.0}, Case{"2022", "af", 1, 1.0}}) {
+    for (const Case& c :
+         {Case{"2010", "AF", 0, 0.0}, Case{"2013", "AF", 1, 1.0}, Case{"2022", "af", 1, 1.0}}) {
         const charts::ChartInfo* chart = charts::FindChart(c.variant);
         ASSERT_NE(chart, nullptr);
         const charts::ChartInput input = charts::DefaultChartInput(*chart);
@@ -86,10 +87,12 @@ TEST(ChartRegistry, DefaultInputsFollowTheChart) {
 
 TEST(ChartRegistry, OutputGroupsFollowTheChart) {
     int dba2006 = 0;
-    for (const auto& field : charts::FindChart("2006")->outputs) dba2006 += field.group == charts::OutputGroup::Dba;
+    for (const auto& field : charts::FindChart("2006")->outputs)
+        dba2006 += field.group == charts::OutputGroup::Dba;
     EXPECT_EQ(dba2006, 0);
     int dba2016 = 0;
-    for (const auto& field : charts::FindChart("2016")->outputs) dba2016 += field.group == charts::OutputGroup::Dba;
+    for (const auto& field : charts::FindChart("2016")->outputs)
+        dba2016 += field.group == charts::OutputGroup::Dba;
     EXPECT_EQ(dba2016, 6);
 }
 

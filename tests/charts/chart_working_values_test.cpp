@@ -38,13 +38,11 @@ ChartInput AnnualInput(const ChartInfo& chart, int taxClass, long wageEuro, int 
 std::string Describe(const ChartWorkingValues& v) {
     return "ZRE4 " + v.ZRE4.toPlainString() + " ZTABFB " + v.ZTABFB.toPlainString() + " VSP " +
            v.VSP.toPlainString() + " ZVE " + v.ZVE.toPlainString() + " X " + v.X.toPlainString() + " ST " +
-           v.ST.toPlainString() + " LSTJAHR " + v.LSTJAHR.toPlainString() + " JBMG " + v.JBMG.toPlainString() +
-           " SOLZJ " + v.SOLZJ.toPlainString();
+           v.ST.toPlainString() + " LSTJAHR " + v.LSTJAHR.toPlainString() + " JBMG " +
+           v.JBMG.toPlainString() + " SOLZJ " + v.SOLZJ.toPlainString();
 }
 
-bool Same(const ChartWorkingValues& a, const ChartWorkingValues& b) {
-    return Describe(a) == Describe(b);
-}
+bool Same(const ChartWorkingValues& a, const ChartWorkingValues& b) { return Describe(a) == Describe(b); }
 
 bool SameOutputs(const ChartInfo& chart, const ChartOutput& a, const ChartOutput& b) {
     for (const charts::ChartOutputField& field : chart.outputs) {
@@ -78,7 +76,8 @@ TEST(ChartWorkingValuesTest, TheRunIsThePlainRunAndItsValuesAreThoseOfTheAnnualT
             EXPECT_TRUE(SameOutputs(chart, plain, withValues));
 
             // An annual pay period's tax is the annual tax itself.
-            EXPECT_EQ(values.LSTJAHR.compareTo(plain.LSTLZZ.divide(BigDecimal::FromLong(100))), 0) << Describe(values);
+            EXPECT_EQ(values.LSTJAHR.compareTo(plain.LSTLZZ.divide(BigDecimal::FromLong(100))), 0)
+                << Describe(values);
             EXPECT_EQ(values.LSTJAHR.compareTo(values.ST), 0) << Describe(values);
             // The taxable income of that moment: the annual wage less the table
             // allowances and the provision lump sum, cut to at most 1 euro below.

@@ -25,12 +25,14 @@ struct MinistryTable {
     const char* file;  // under charts/tables/
     const char* variant;
     int krv;
-    bool privateHealth;   // PKV 1, PKPV 0
-    bool childlessCare;   // PVZ 1 outside class II
-    BigDecimal kvz;       // percent
+    bool privateHealth;  // PKV 1, PKPV 0
+    bool childlessCare;  // PVZ 1 outside class II
+    BigDecimal kvz;      // percent
 };
 
-void PrintTo(const MinistryTable& table, std::ostream* out) { *out << table.file << " on chart " << table.variant; }
+void PrintTo(const MinistryTable& table, std::ostream* out) {
+    *out << table.file << " on chart " << table.variant;
+}
 
 constexpr BigDecimal Kvz(int hundredths) { return BigDecimal(hundredths, 2); }
 constexpr BigDecimal kNone = BigDecimal::ZERO;
@@ -88,7 +90,8 @@ TEST_P(MinistryTableTest, EveryValueAgreesWithItsChart) {
     const MinistryTable& table = GetParam();
     const charts::ChartInfo* chart = charts::FindChart(table.variant);
     ASSERT_NE(chart, nullptr) << table.variant;
-    const std::vector<MinistryTableRow> rows = ReadMinistryTable(std::string(LOHMIRA_CHART_TABLES_DIR "/") + table.file);
+    const std::vector<MinistryTableRow> rows =
+        ReadMinistryTable(std::string(LOHMIRA_CHART_TABLES_DIR "/") + table.file);
     ASSERT_FALSE(rows.empty()) << table.file;
 
     ChartInput input = charts::DefaultChartInput(*chart);
@@ -106,14 +109,14 @@ TEST_P(MinistryTableTest, EveryValueAgreesWithItsChart) {
             chart->run(input, output);
             const BigDecimal expected(row.taxEuro[taxClass - 1] * 100, 0);
             if (output.LSTLZZ.compareTo(expected) != 0 && ++mismatches <= 5) {
-                ADD_FAILURE() << table.file << ": wage " << row.wageEuro << " class " << taxClass << ": chart "
-                              << output.LSTLZZ.toPlainString() << " cents, table " << row.taxEuro[taxClass - 1]
-                              << " euro";
+                ADD_FAILURE() << table.file << ": wage " << row.wageEuro << " class " << taxClass
+                              << ": chart " << output.LSTLZZ.toPlainString() << " cents, table "
+                              << row.taxEuro[taxClass - 1] << " euro";
             }
         }
     }
-    EXPECT_EQ(mismatches, 0) << table.file << " disagrees with chart " << table.variant << " in " << mismatches
-                             << " values";
+    EXPECT_EQ(mismatches, 0) << table.file << " disagrees with chart " << table.variant << " in "
+                             << mismatches << " values";
 }
 
 std::string TableName(const testing::TestParamInfo<MinistryTable>& info) {

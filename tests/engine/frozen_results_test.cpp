@@ -137,7 +137,8 @@ TEST_P(FrozenResults, EveryOutputBitAsFrozen) {
         CSteuerBerechnung engine = RandomCase(frozen.year, draw);
         engine.Berechne();
         const COutputParms& out = engine.Output;
-        for (double value : {out.BK, out.BKS, out.BKV, out.LSTLZZ, out.SOLZLZZ, out.SOLZS, out.SOLZV, out.STS, out.STV}) {
+        for (double value :
+             {out.BK, out.BKS, out.BKV, out.LSTLZZ, out.SOLZLZZ, out.SOLZS, out.SOLZV, out.STS, out.STV}) {
             hash.Add(value);
         }
     }

@@ -16,9 +16,9 @@ const ToPeriodCase kToPeriodCases[] = {
     {"year_keeps_fractions", 1, 1234.5, 1234.5, 1234.5},
     {"month_of_pension_cap", 2, 307200, 25600, 25600},
     {"month_nearer_lower_cent", 2, 100, 8, 8},
-    {"month_rounds_up", 2, 110, 9, 9},  // 9.1666...
+    {"month_rounds_up", 2, 110, 9, 9},             // 9.1666...
     {"month_cut_and_round_differ", 2, 106, 8, 9},  // 8.8333...
-    {"week", 3, 190800, 3710, 3710},  // 3710.0000000000005
+    {"week", 3, 190800, 3710, 3710},               // 3710.0000000000005
     {"day", 4, 190800, 530, 530},
     {"other_period_counts_as_day", 7, 3600, 10, 10},
 };

@@ -38,9 +38,9 @@ const TariffCase kTariffCases[] = {
 
 void RunTariff(CSteuerBerechnung& engine) {
     switch (engine.Year) {
-        case 2002: engine.UPTAB02(); break;
-        case 2004: engine.UPTAB04(); break;
-        default: engine.UPTAB05(); break;
+    case 2002: engine.UPTAB02(); break;
+    case 2004: engine.UPTAB04(); break;
+    default: engine.UPTAB05(); break;
     }
 }
 

@@ -14,13 +14,10 @@ struct AgeReliefCase {
 // 40 % of the wage up to the annual cap (1908 euro up to 2004, 1900 in 2005, the
 // first table row in 2006); an amount equal to the cap stays as it is.
 const AgeReliefCase kAgeReliefCases[] = {
-    {"2002_capped", 2002, 10000000, 190800},
-    {"2004_capped", 2004, 10000000, 190800},
-    {"2005_capped", 2005, 10000000, 190000},
-    {"2006_capped_first_row", 2006, 10000000, 190000},
-    {"2004_below_cap", 2004, 100001, 40000},  // 40000.4 rounds down
-    {"2005_below_cap", 2005, 100005, 40002},
-    {"2006_below_cap", 2006, 250003, 100001},  // 100001.2
+    {"2002_capped", 2002, 10000000, 190800}, {"2004_capped", 2004, 10000000, 190800},
+    {"2005_capped", 2005, 10000000, 190000}, {"2006_capped_first_row", 2006, 10000000, 190000},
+    {"2004_below_cap", 2004, 100001, 40000},                                            // 40000.4 rounds down
+    {"2005_below_cap", 2005, 100005, 40002}, {"2006_below_cap", 2006, 250003, 100001},  // 100001.2
     {"2002_at_cap", 2002, 477000, 190800},
 };
 

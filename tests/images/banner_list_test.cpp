@@ -30,18 +30,23 @@ TEST_P(ParseBannerList, AcceptsLinesOfSevenFieldsInFileOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseBannerList,
-    testing::Values(
-        ListCase{"LineFeeds", "1;a.jpg;https://a.example/;4000;x;Tip A;y\n2;b.jpg;;5000;;;\n",
-                 {"1;a.jpg;https://a.example/;4000;x;Tip A;y", "2;b.jpg;;5000;;;"}},
-        ListCase{"CarriageReturnsAnywhere", "1;a.jpg;https://a.example/;4000;x;Tip A;y\r\n\r\n2;b.j\rpg;;5000;;;\r\n",
-                 {"1;a.jpg;https://a.example/;4000;x;Tip A;y", "2;b.jpg;;5000;;;"}},
-        ListCase{"SixFieldsSkippedSevenWithEmptyLastAccepted", "1;a;b;4;5;6\n1;a;b;4;5;6;\n", {"1;a;b;4;5;6;"}},
-        ListCase{"BlankLinesAndSurroundingWhiteSpaceDropped", "\n\n  1;a;b;4;5;6;7 \t\n \n\t1;c;d;4;5;6;7\n\n",
-                 {"1;a;b;4;5;6;7", "1;c;d;4;5;6;7"}},
-        ListCase{"EightFieldsAndMoreAccepted", "1;a;b;4;5;6;7;8;9\n", {"1;a;b;4;5;6;7;8;9"}},
-        ListCase{"TextEndsAtItsFirstNul", "1;a;b;4;5;6;7\n1;c;d;4;5\0;6;7\n1;e;f;4;5;6;7\n"s,
-                 {"1;a;b;4;5;6;7"}},
-        ListCase{"Empty", "", {}}),
+    testing::Values(ListCase{"LineFeeds",
+                             "1;a.jpg;https://a.example/;4000;x;Tip A;y\n2;b.jpg;;5000;;;\n",
+                             {"1;a.jpg;https://a.example/;4000;x;Tip A;y", "2;b.jpg;;5000;;;"}},
+                    ListCase{"CarriageReturnsAnywhere",
+                             "1;a.jpg;https://a.example/;4000;x;Tip A;y\r\n\r\n2;b.j\rpg;;5000;;;\r\n",
+                             {"1;a.jpg;https://a.example/;4000;x;Tip A;y", "2;b.jpg;;5000;;;"}},
+                    ListCase{"SixFieldsSkippedSevenWithEmptyLastAccepted",
+                             "1;a;b;4;5;6\n1;a;b;4;5;6;\n",
+                             {"1;a;b;4;5;6;"}},
+                    ListCase{"BlankLinesAndSurroundingWhiteSpaceDropped",
+                             "\n\n  1;a;b;4;5;6;7 \t\n \n\t1;c;d;4;5;6;7\n\n",
+                             {"1;a;b;4;5;6;7", "1;c;d;4;5;6;7"}},
+                    ListCase{"EightFieldsAndMoreAccepted", "1;a;b;4;5;6;7;8;9\n", {"1;a;b;4;5;6;7;8;9"}},
+                    ListCase{"TextEndsAtItsFirstNul",
+                             "1;a;b;4;5;6;7\n1;c;d;4;5\0;6;7\n1;e;f;4;5;6;7\n"s,
+                             {"1;a;b;4;5;6;7"}},
+                    ListCase{"Empty", "", {}}),
     [](const testing::TestParamInfo<ListCase>& info) { return info.param.name; });
 
 TEST(SplitBannerLine, BlanksAroundFieldsGoTabsStay) {
@@ -53,10 +58,17 @@ TEST(SplitBannerLine, BlanksAroundFieldsGoTabsStay) {
 
 TEST(BannerDisplayTime, ReadAsAtolWithoutNegativesOrOverflow) {
     const std::pair<const char*, int> kFields[] = {
-        {"5000", 5000}, {" 42ms", 42}, {"+7", 7},         {"", 0},
-        {"abc", 0},     {"-20", 0},    {"99999999999999999999", INT_MAX}, {"2147483648", INT_MAX},
+        {"5000", 5000},
+        {" 42ms", 42},
+        {"+7", 7},
+        {"", 0},
+        {"abc", 0},
+        {"-20", 0},
+        {"99999999999999999999", INT_MAX},
+        {"2147483648", INT_MAX},
     };
-    for (const auto& [field, milliseconds] : kFields) EXPECT_EQ(BannerDisplayTime(field), milliseconds) << field;
+    for (const auto& [field, milliseconds] : kFields)
+        EXPECT_EQ(BannerDisplayTime(field), milliseconds) << field;
 }
 
 // Only a regular file of at most 1 MB is read as the list: a FIFO would hold the

@@ -42,8 +42,9 @@ struct RecordingDialog : BannerStrip, BannerToolTip, BannerTimer, RandomSource {
 class BannerRotationTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("lohmira-banners-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_dir =
+            fs::temp_directory_path() /
+            ("lohmira-banners-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         for (const char* name : {"colour-79x550.jpg", "grey-79x550.jpg", "not-a-jpeg.jpg"}) {
@@ -52,7 +53,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
-    void WriteList(const std::string& text) { std::ofstream(m_dir / "banner1.txt", std::ios::binary) << text; }
+    void WriteList(const std::string& text) {
+        std::ofstream(m_dir / "banner1.txt", std::ios::binary) << text;
+    }
 
     // The program directory as the program sees it, with its trailing "/".
     std::string ProgramDir() const { return m_dir.string() + "/"; }

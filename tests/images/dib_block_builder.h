@@ -13,8 +13,8 @@ inline MemoryBlock BlockWithHeader(const BitmapInfoHeader& header, std::size_t b
     return block;
 }
 
-inline BitmapInfoHeader Header(int width, int height, int bitCount, std::uint32_t compression = kCompressionRgb,
-                               std::uint32_t colorsUsed = 0) {
+inline BitmapInfoHeader Header(int width, int height, int bitCount,
+                               std::uint32_t compression = kCompressionRgb, std::uint32_t colorsUsed = 0) {
     BitmapInfoHeader header;
     header.width = width;
     header.height = height;

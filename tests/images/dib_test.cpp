@@ -14,8 +14,8 @@ struct LayoutCase {
     std::string name;
     BitmapInfoHeader header;
     int colors;
-    std::size_t masksAt;   // 0: no masks
-    std::size_t paletteAt; // 0: no colour table
+    std::size_t masksAt;    // 0: no masks
+    std::size_t paletteAt;  // 0: no colour table
     std::size_t bitsAt;
     std::size_t imageSize;
 };
@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"Indexed8UsesColorsUsed", Header(3, 2, 8, kCompressionRgb, 16), 16, 0, 40, 40 + 64, 4 * 2},
         LayoutCase{"Mono1", Header(33, 3, 1), 2, 0, 40, 48, 8 * 3},
         LayoutCase{"Nibble4", Header(9, 1, 4), 16, 0, 40, 104, 8},
-        LayoutCase{"BitFields32MasksAt40TableAt52", Header(2, 2, 32, kCompressionBitFields), 0, 40, 0, 52, 16},
+        LayoutCase{"BitFields32MasksAt40TableAt52", Header(2, 2, 32, kCompressionBitFields), 0, 40, 0, 52,
+                   16},
         LayoutCase{"BitFields16WithTable", Header(3, 1, 16, kCompressionBitFields, 2), 2, 40, 52, 60, 8},
         LayoutCase{"Empty0x0", Header(0, 0, 24), 0, 0, 0, 40, 0}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
@@ -87,18 +88,18 @@ BitmapInfoHeader WithSize(BitmapInfoHeader header, std::uint32_t size) {
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, DibRefusal,
-    testing::Values(
-        RefusalCase{"CoreHeaderOf12Bytes", WithSize(Header(2, 2, 24), 12), 40 + 16},
-        RefusalCase{"V5HeaderOf124Bytes", WithSize(Header(2, 2, 24), 124), 200},
-        RefusalCase{"BlockShorterThanAHeader", Header(0, 0, 24), 39},
-        RefusalCase{"OneRowMissing", Header(79, 550, 24), 40 + 240 * 549},
-        RefusalCase{"LastByteMissing", Header(79, 550, 24), 40 + 240 * 550 - 1},
-        RefusalCase{"TableLongerThanTheBlock", Header(1, 1, 8, kCompressionRgb, 0xffffffffu), 40 + 1024 + 4},
-        RefusalCase{"MasksWithoutRoom", Header(0, 0, 32, kCompressionBitFields), 40 + 8},
-        RefusalCase{"TableMissing", Header(1, 1, 8), 40 + 4},
-        RefusalCase{"NegativeWidth", Header(-4, 1, 24), 1000},
-        RefusalCase{"NegativeHeight", Header(4, -1, 24), 1000},
-        RefusalCase{"HugeSizesThatWrapAround", Header(0x7fffffff, 0x7fffffff, 0xffff), 1000}),
+    testing::Values(RefusalCase{"CoreHeaderOf12Bytes", WithSize(Header(2, 2, 24), 12), 40 + 16},
+                    RefusalCase{"V5HeaderOf124Bytes", WithSize(Header(2, 2, 24), 124), 200},
+                    RefusalCase{"BlockShorterThanAHeader", Header(0, 0, 24), 39},
+                    RefusalCase{"OneRowMissing", Header(79, 550, 24), 40 + 240 * 549},
+                    RefusalCase{"LastByteMissing", Header(79, 550, 24), 40 + 240 * 550 - 1},
+                    RefusalCase{"TableLongerThanTheBlock", Header(1, 1, 8, kCompressionRgb, 0xffffffffu),
+                                40 + 1024 + 4},
+                    RefusalCase{"MasksWithoutRoom", Header(0, 0, 32, kCompressionBitFields), 40 + 8},
+                    RefusalCase{"TableMissing", Header(1, 1, 8), 40 + 4},
+                    RefusalCase{"NegativeWidth", Header(-4, 1, 24), 1000},
+                    RefusalCase{"NegativeHeight", Header(4, -1, 24), 1000},
+                    RefusalCase{"HugeSizesThatWrapAround", Header(0x7fffffff, 0x7fffffff, 0xffff), 1000}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST(Dib, EmptyBlockGivesAnEmptyBitmap) {
@@ -107,8 +108,10 @@ TEST(Dib, EmptyBlockGivesAnEmptyBitmap) {
 }
 
 TEST(Dib, ColorsForDepth) {
-    const std::pair<int, int> kDepths[] = {{1, 2}, {4, 16}, {8, 256}, {0, 0}, {2, 0}, {16, 0}, {24, 0}, {32, 0}};
-    for (const auto& [bitCount, colors] : kDepths) EXPECT_EQ(TBitmap_Base::ColorsForDepth(bitCount), colors) << bitCount;
+    const std::pair<int, int> kDepths[] = {{1, 2}, {4, 16}, {8, 256}, {0, 0},
+                                           {2, 0}, {16, 0}, {24, 0},  {32, 0}};
+    for (const auto& [bitCount, colors] : kDepths)
+        EXPECT_EQ(TBitmap_Base::ColorsForDepth(bitCount), colors) << bitCount;
 }
 
 TEST(Dib, ResetEmptiesAndFreesTheBlock) {

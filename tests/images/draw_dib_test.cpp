@@ -79,10 +79,10 @@ TEST(DrawDib, RefusesWhatCannotBeDrawn) {
 
     EXPECT_FALSE(DrawDib(nullptr, target, whole, dib));
     EXPECT_FALSE(DrawDib(&surface, target, whole, empty));
-    for (const CRect& source : {CRect{0, 0, 5, 10}, CRect{0, 0, 4, 11}, CRect{-1, 0, 4, 10}, CRect{0, 0, 0, 10},
-                                CRect{4, 10, 0, 0}}) {
-        EXPECT_FALSE(DrawDib(&surface, target, source, dib)) << source.left << ',' << source.top << ','
-                                                             << source.right << ',' << source.bottom;
+    for (const CRect& source : {CRect{0, 0, 5, 10}, CRect{0, 0, 4, 11}, CRect{-1, 0, 4, 10},
+                                CRect{0, 0, 0, 10}, CRect{4, 10, 0, 0}}) {
+        EXPECT_FALSE(DrawDib(&surface, target, source, dib))
+            << source.left << ',' << source.top << ',' << source.right << ',' << source.bottom;
     }
     EXPECT_FALSE(DrawDib(&surface, CRect{0, 0, 0, 8}, whole, dib));
     EXPECT_FALSE(DrawDib(&surface, CRect{8, 8, 0, 0}, whole, dib));
@@ -113,26 +113,29 @@ TEST_P(DrawDibFormat, ShowsTheStoredColours) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, DrawDibFormat,
-    testing::Values(
-        FormatCase{"Mono1", Header(3, 1, 1), {0, 0, 0, 0, 255, 255, 255, 0, 0b10100000, 0, 0, 0},
-                   {kWhite, 0xff000000u, kWhite}},
-        FormatCase{"Nibble4IndexPastTableIsBlack",
-                   Header(2, 1, 4, kCompressionRgb, 1),
-                   {0, 0, 255, 0, 0x05, 0, 0, 0},
-                   {kRed, 0xff000000u}},
-        FormatCase{"Grey8", Header(2, 1, 8, kCompressionRgb, 2), {0, 0, 0, 0, 9, 9, 9, 0, 1, 0, 0, 0},
-                   {0xff090909u, 0xff000000u}},
-        FormatCase{"Rgb555", Header(2, 1, 16), {0x00, 0x7c, 0x1f, 0x00}, {kRed, kBlue}},
-        FormatCase{"Rgb565WithMasks",
-                   Header(1, 1, 16, kCompressionBitFields),
-                   {0x00, 0xf8, 0, 0, 0xe0, 0x07, 0, 0, 0x1f, 0, 0, 0, 0xe0, 0x07, 0, 0},
-                   {kGreen}},
-        FormatCase{"Bgr24", Header(1, 1, 24), {0x30, 0x20, 0x10, 0}, {0xff102030u}},
-        FormatCase{"Bgrx32", Header(1, 1, 32), {0x30, 0x20, 0x10, 0x99}, {0xff102030u}},
-        FormatCase{"Rgbx32WithMasks",
-                   Header(1, 1, 32, kCompressionBitFields),
-                   {0xff, 0, 0, 0, 0, 0xff, 0, 0, 0, 0, 0xff, 0, 0x10, 0x20, 0x30, 0},
-                   {0xff102030u}}),
+    testing::Values(FormatCase{"Mono1",
+                               Header(3, 1, 1),
+                               {0, 0, 0, 0, 255, 255, 255, 0, 0b10100000, 0, 0, 0},
+                               {kWhite, 0xff000000u, kWhite}},
+                    FormatCase{"Nibble4IndexPastTableIsBlack",
+                               Header(2, 1, 4, kCompressionRgb, 1),
+                               {0, 0, 255, 0, 0x05, 0, 0, 0},
+                               {kRed, 0xff000000u}},
+                    FormatCase{"Grey8",
+                               Header(2, 1, 8, kCompressionRgb, 2),
+                               {0, 0, 0, 0, 9, 9, 9, 0, 1, 0, 0, 0},
+                               {0xff090909u, 0xff000000u}},
+                    FormatCase{"Rgb555", Header(2, 1, 16), {0x00, 0x7c, 0x1f, 0x00}, {kRed, kBlue}},
+                    FormatCase{"Rgb565WithMasks",
+                               Header(1, 1, 16, kCompressionBitFields),
+                               {0x00, 0xf8, 0, 0, 0xe0, 0x07, 0, 0, 0x1f, 0, 0, 0, 0xe0, 0x07, 0, 0},
+                               {kGreen}},
+                    FormatCase{"Bgr24", Header(1, 1, 24), {0x30, 0x20, 0x10, 0}, {0xff102030u}},
+                    FormatCase{"Bgrx32", Header(1, 1, 32), {0x30, 0x20, 0x10, 0x99}, {0xff102030u}},
+                    FormatCase{"Rgbx32WithMasks",
+                               Header(1, 1, 32, kCompressionBitFields),
+                               {0xff, 0, 0, 0, 0, 0xff, 0, 0, 0, 0, 0xff, 0, 0x10, 0x20, 0x30, 0},
+                               {0xff102030u}}),
     [](const testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
 
 TEST(DrawDib, RefusesCompressedRows) {

@@ -177,9 +177,10 @@ std::string JpegClaiming(unsigned width, unsigned height, J_COLOR_SPACE colourSp
     jpeg[frame + 7] = static_cast<char>(width >> 8);
     jpeg[frame + 8] = static_cast<char>(width);
 
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("lohmira-claim-" + std::to_string(width) + "x" + std::to_string(height) + ".jpg"))
-                                 .string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() /
+         ("lohmira-claim-" + std::to_string(width) + "x" + std::to_string(height) + ".jpg"))
+            .string();
     std::ofstream(path, std::ios::binary) << jpeg;
     return path;
 }
@@ -192,10 +193,10 @@ TEST(LoadJpegDib, AbsurdSizesGiveNoImage) {
         J_COLOR_SPACE space;
         int components;
     } kClaims[] = {
-        {16385, 8, JCS_RGB, 3},       // one side too long
+        {16385, 8, JCS_RGB, 3},  // one side too long
         {8, 16385, JCS_GRAYSCALE, 1},
         {16384, 16384, JCS_GRAYSCALE, 1},  // 256 MiB of grey rows
-        {4800, 4800, JCS_RGB, 3},     // 66 MB of colour rows, just over 64 MiB
+        {4800, 4800, JCS_RGB, 3},          // 66 MB of colour rows, just over 64 MiB
     };
     for (const auto& claim : kClaims) {
         const std::string path = JpegClaiming(claim.width, claim.height, claim.space, claim.components);
@@ -226,7 +227,8 @@ std::string ProgressiveJpeg() {
     std::vector<JSAMPLE> row(32 * 3);
     JSAMPROW rowPointer = row.data();
     while (encoder.next_scanline < encoder.image_height) {
-        for (std::size_t i = 0; i < row.size(); ++i) row[i] = static_cast<JSAMPLE>(i * 7 + encoder.next_scanline * 13);
+        for (std::size_t i = 0; i < row.size(); ++i)
+            row[i] = static_cast<JSAMPLE>(i * 7 + encoder.next_scanline * 13);
         jpeg_write_scanlines(&encoder, &rowPointer, 1);
     }
     jpeg_finish_compress(&encoder);
@@ -248,7 +250,7 @@ std::string WriteTemporary(const std::string& name, const std::string& bytes) {
 TEST(LoadJpegDib, AProgressivePictureDecodesButOneOfTooManyScansIsRefused) {
     const std::string honest = ProgressiveJpeg();
     const std::size_t lastScan = honest.rfind("\xff\xda");  // the last start-of-scan marker
-    const std::size_t end = honest.rfind("\xff\xd9");      // end of image
+    const std::size_t end = honest.rfind("\xff\xd9");       // end of image
     ASSERT_NE(lastScan, std::string::npos);
     ASSERT_EQ(end, honest.size() - 2);
     const std::string scan = honest.substr(lastScan, end - lastScan);

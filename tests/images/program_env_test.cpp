@@ -55,8 +55,12 @@ TEST(DataDirOf, SharedFolderOfTheInstallationElseBesideTheProgram) {
 
 TEST(AddBackslash, ExactlyOneTrailingSlash) {
     const std::pair<const char*, const char*> kPaths[] = {
-        {"/opt/lohmira", "/opt/lohmira/"}, {"/opt/lohmira/", "/opt/lohmira/"}, {"/opt/lohmira///", "/opt/lohmira/"},
-        {"/", "/"},                        {"//", "/"},                         {"", ""},
+        {"/opt/lohmira", "/opt/lohmira/"},
+        {"/opt/lohmira/", "/opt/lohmira/"},
+        {"/opt/lohmira///", "/opt/lohmira/"},
+        {"/", "/"},
+        {"//", "/"},
+        {"", ""},
     };
     for (const auto& [before, after] : kPaths) {
         std::string path = before;

@@ -63,7 +63,8 @@ Exact Sum(const BigDecimal& left, const BigDecimal& right, int rightSign) {
 }
 
 Exact Product(const BigDecimal& left, const BigDecimal& right) {
-    return {ToMpz(left.unscaled()) * ToMpz(right.unscaled()), static_cast<long>(left.scale()) + right.scale()};
+    return {ToMpz(left.unscaled()) * ToMpz(right.unscaled()),
+            static_cast<long>(left.scale()) + right.scale()};
 }
 
 enum class Mode { Down, Up, Exact };
@@ -102,7 +103,8 @@ std::optional<Exact> ExactQuotient(const BigDecimal& dividend, const BigDecimal&
 
 // The value at `scale`; empty when Mode::Exact and digits other than 0 are cut.
 std::optional<Exact> Rescaled(const BigDecimal& value, long scale, Mode mode) {
-    if (scale >= value.scale()) return Exact{ToMpz(value.unscaled()) * PowerOfTen(scale - value.scale()), scale};
+    if (scale >= value.scale())
+        return Exact{ToMpz(value.unscaled()) * PowerOfTen(scale - value.scale()), scale};
     const auto quotient = Quotient(ToMpz(value.unscaled()), PowerOfTen(value.scale() - scale), mode);
     if (!quotient) return std::nullopt;
     return Exact{*quotient, scale};
@@ -138,7 +140,8 @@ public:
         if (kind < 10) return {Signed(NearMultipleOfPowerOfTen()), Pick(-3, 18)};
         if (kind < 65) return {Signed(RandomDigits(Pick(1, 18))), Pick(-3, 10)};
         if (kind < 85) return {Signed(RandomDigits(Pick(19, 38))), Pick(-20, 40)};
-        if (kind < 95) return {Signed(RandomDigits(Pick(1, 38))), Pick(BigDecimal::kMinScale, BigDecimal::kMaxScale)};
+        if (kind < 95)
+            return {Signed(RandomDigits(Pick(1, 38))), Pick(BigDecimal::kMinScale, BigDecimal::kMaxScale)};
         return {Edge(), Pick(-10, 10)};
     }
 
@@ -233,8 +236,8 @@ TEST(BigDecimalAgreement, DivideWithScaleRoundsDownAndUp) {
         }
         ExpectResult([&] { return a.divide(b, scale, RoundingMode::Down); },
                      RoundedQuotient(a, b, scale, Mode::Down), context + " down");
-        ExpectResult([&] { return a.divide(b, scale, RoundingMode::Up); }, RoundedQuotient(a, b, scale, Mode::Up),
-                     context + " up");
+        ExpectResult([&] { return a.divide(b, scale, RoundingMode::Up); },
+                     RoundedQuotient(a, b, scale, Mode::Up), context + " up");
     }
 }
 
@@ -242,7 +245,8 @@ TEST(BigDecimalAgreement, ExactDivideTerminatesOrThrows) {
     Operands operands(20260103);
     int terminating = 0;
     for (int i = 0; i < kCases && !testing::Test::HasFailure(); ++i) {
-        const auto operandPair = i % 2 == 0 ? operands.TerminatingPair() : std::pair{operands.Next(), operands.Next()};
+        const auto operandPair =
+            i % 2 == 0 ? operands.TerminatingPair() : std::pair{operands.Next(), operands.Next()};
         const BigDecimal& a = operandPair.first;
         const BigDecimal& b = operandPair.second;
         const std::string context = Pair("/", a, b);

@@ -74,16 +74,21 @@ struct OperationCase {
 void PrintTo(const OperationCase& c, std::ostream* out) { *out << c.name; }
 
 const OperationCase kOperationCases[] = {
-    {"exact_quotient_of_integers", [] { return BigDecimal::FromLong(5).divide(BigDecimal::FromLong(2)); }, "2.5", 1},
+    {"exact_quotient_of_integers", [] { return BigDecimal::FromLong(5).divide(BigDecimal::FromLong(2)); },
+     "2.5", 1},
     {"exact_quotient_keeps_preferred_scale", [] { return D("1.00").divide(D("4")); }, "0.25", 2},
     {"exact_quotient_adds_only_needed_decimals", [] { return D("12345").divide(D("100")); }, "123.45", 2},
     {"exact_quotient_with_negative_preferred_scale", [] { return D("60").divide(D("2.0")); }, "30", -1},
     {"exact_quotient_above_negative_preferred_scale", [] { return D("6").divide(D("2.0")); }, "3", 0},
     {"exact_quotient_of_zero_keeps_preferred_scale", [] { return D("0.00").divide(D("7")); }, "0.00", 2},
-    {"negative_quotient_down_cuts_toward_zero", [] { return D("-7").divide(D("2"), 0, RoundingMode::Down); }, "-3", 0},
-    {"negative_quotient_up_rounds_away_from_zero", [] { return D("-7").divide(D("2"), 0, RoundingMode::Up); }, "-4", 0},
-    {"cents_divided_by_100_down", [] { return D("1234.567").divide(D("100"), 2, RoundingMode::Down); }, "12.34", 2},
-    {"cents_divided_by_100_up", [] { return D("1234.561").divide(D("100"), 2, RoundingMode::Up); }, "12.35", 2},
+    {"negative_quotient_down_cuts_toward_zero", [] { return D("-7").divide(D("2"), 0, RoundingMode::Down); },
+     "-3", 0},
+    {"negative_quotient_up_rounds_away_from_zero", [] { return D("-7").divide(D("2"), 0, RoundingMode::Up); },
+     "-4", 0},
+    {"cents_divided_by_100_down", [] { return D("1234.567").divide(D("100"), 2, RoundingMode::Down); },
+     "12.34", 2},
+    {"cents_divided_by_100_up", [] { return D("1234.561").divide(D("100"), 2, RoundingMode::Up); }, "12.35",
+     2},
     {"negative_set_scale_up", [] { return D("-1.21").setScale(1, RoundingMode::Up); }, "-1.3", 1},
     {"negative_set_scale_down", [] { return D("-1.29").setScale(1, RoundingMode::Down); }, "-1.2", 1},
     {"exact_set_scale_appends_zeros", [] { return D("1.5").setScale(3); }, "1.500", 3},
@@ -126,7 +131,7 @@ TEST(BigDecimalErrors, ResultsBeyondTheRepresentationOverflow) {
         [&] { return BigDecimal(kSmallest, 0).subtract(BigDecimal::ONE); },
         [&] { return power20.multiply(power20); },
         [] { return BigDecimal(1, 64).multiply(BigDecimal(1, 1)); },  // scale 65
-        [] { return BigDecimal(1, -64).add(BigDecimal(1, 64)); },       // 10^128 units
+        [] { return BigDecimal(1, -64).add(BigDecimal(1, 64)); },     // 10^128 units
         [] { return BigDecimal::ONE.setScale(65); },
         [] { return BigDecimal(1, 0).setScale(40, RoundingMode::Down); },
         [&] { return largest.divide(D("0.1"), 0, RoundingMode::Down); },
@@ -176,7 +181,7 @@ TEST(BigDecimalText, ParseReadsJavasSyntaxOnly) {
         const char* unscaled;
         int scale;
     };
-    const Valid valid[] = {{"1.30", "130", 2}, {"-0.05", "-5", 2}, {"+.5", "5", 1},  {"7.", "7", 0},
+    const Valid valid[] = {{"1.30", "130", 2}, {"-0.05", "-5", 2},  {"+.5", "5", 1},     {"7.", "7", 0},
                            {"1E+3", "1", -3},  {"1.5e-2", "15", 3}, {"-00012", "-12", 0}};
     for (const Valid& c : valid) {
         const auto value = BigDecimal::Parse(c.text);
@@ -184,8 +189,8 @@ TEST(BigDecimalText, ParseReadsJavasSyntaxOnly) {
         EXPECT_EQ(Digits(*value), c.unscaled) << c.text;
         EXPECT_EQ(value->scale(), c.scale) << c.text;
     }
-    for (const char* text : {"", ".", "-", "1e", "1e+", "1.2.3", " 1", "1 ", "1,5", "e5", "--1", "0x10", "1e5.0",
-                             "1234567890123456789012345678901234567890", "1e-65", "1e65"})
+    for (const char* text : {"", ".", "-", "1e", "1e+", "1.2.3", " 1", "1 ", "1,5", "e5", "--1", "0x10",
+                             "1e5.0", "1234567890123456789012345678901234567890", "1e-65", "1e65"})
         EXPECT_FALSE(BigDecimal::Parse(text).has_value()) << '"' << text << '"';
 }
 
@@ -198,9 +203,17 @@ TEST(BigDecimalCompare, ComparesValuesNotScales) {
 
 // The relations are compareTo's answers, on the 64-bit path and beyond it.
 TEST(BigDecimalCompare, RelationsAgreeWithCompareTo) {
-    const BigDecimal values[] = {D("2.0"),       D("2.00"),      D("-0.5"),           D("-0.49"),
-                                 D("1E+3"),      D("999.999"),   BigDecimal(1, -60),  BigDecimal(-1, 60),
-                                 BigDecimal(kLargest, 0), BigDecimal(kSmallest, 5), BigDecimal(kLargest, 38)};
+    const BigDecimal values[] = {D("2.0"),
+                                 D("2.00"),
+                                 D("-0.5"),
+                                 D("-0.49"),
+                                 D("1E+3"),
+                                 D("999.999"),
+                                 BigDecimal(1, -60),
+                                 BigDecimal(-1, 60),
+                                 BigDecimal(kLargest, 0),
+                                 BigDecimal(kSmallest, 5),
+                                 BigDecimal(kLargest, 38)};
     for (const BigDecimal& left : values) {
         for (const BigDecimal& right : values) {
             const int order = left.compareTo(right);
@@ -220,9 +233,20 @@ TEST(BigDecimalCompare, RelationsAgreeWithCompareTo) {
 // sign, and arithmetic must carry across the border both ways.
 TEST(BigDecimalRepresentation, ValuesAroundTheWordBordersKeepValueAndSign) {
     const Unscaled border = Unscaled{1} << 63;
-    const Unscaled values[] = {0,           1,          -1,           border - 1,       border,      -border,
-                               -border - 1, border * 2, -border * 2,  kLargest,         kSmallest,
-                               kLargest - border + 1,   kSmallest + border, kLargest - border};
+    const Unscaled values[] = {0,
+                               1,
+                               -1,
+                               border - 1,
+                               border,
+                               -border,
+                               -border - 1,
+                               border * 2,
+                               -border * 2,
+                               kLargest,
+                               kSmallest,
+                               kLargest - border + 1,
+                               kSmallest + border,
+                               kLargest - border};
     for (const Unscaled value : values) {
         const BigDecimal decimal(value, 3);
         EXPECT_TRUE(decimal.unscaled() == value) << Digits(decimal);

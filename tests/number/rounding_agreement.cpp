@@ -8,17 +8,20 @@
 
 namespace {
 
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 void Note(AgreementTally& tally, const char* what, double value, int decimals, double fast, double exact) {
     if (++tally.mismatches > 1) return;
     char text[160];
-    std::snprintf(text, sizeof text, "%s(%.17g, %d): integer path %.17g, exact path %.17g", what, value, decimals,
-                  fast, exact);
+    std::snprintf(text, sizeof text, "%s(%.17g, %d): integer path %.17g, exact path %.17g", what, value,
+                  decimals, fast, exact);
     tally.firstMismatch = text;
 }
 
-void NoteText(AgreementTally& tally, double value, int decimals, const std::string& fast, const std::string& exact) {
+void NoteText(AgreementTally& tally, double value, int decimals, const std::string& fast,
+              const std::string& exact) {
     if (++tally.mismatches > 1) return;
     tally.firstMismatch = "FormatFixed(" + std::to_string(value) + ", " + std::to_string(decimals) +
                           "): integer path " + fast + ", exact path " + exact;

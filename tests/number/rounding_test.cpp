@@ -56,11 +56,11 @@ TEST(Trunc3, CutsTheSeventeenDigitTextAfterTheThirdDecimal) {
     const struct {
         double value, expected;
     } cases[] = {
-        {0.3, 0.299},  // 0.29999999999999999 in 17 digits
+        {0.3, 0.299},      // 0.29999999999999999 in 17 digits
         {0.1 + 0.2, 0.3},  // just above 0.3
-        {-0.0129, -0.012}, {0.0129, 0.012}, {5.0, 5.0}, {2.76786, 2.767},
-        {0.019, 0.019},  // the double just below 0.019 reads as 0.019000000000000000
-        {1.001, 1.0},    // the double below 1.001 reads as 1.0009999999999999
+        {-0.0129, -0.012}, {0.0129, 0.012}, {5.0, 5.0},
+        {2.76786, 2.767},  {0.019, 0.019},  // the double just below 0.019 reads as 0.019000000000000000
+        {1.001, 1.0},                       // the double below 1.001 reads as 1.0009999999999999
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Trunc3(c.value), c.expected) << c.value;
@@ -115,7 +115,8 @@ TEST(DecimalDigits, FastAndExactExpansionAgree) {
     int compared = 0;
     for (int i = 0; i < 20000; ++i) {
         const std::uint64_t mantissaBits = random() & ((1ULL << 52) - 1);
-        const double value = std::ldexp(1.0 + std::ldexp(static_cast<double>(mantissaBits), -52), exponent(random));
+        const double value =
+            std::ldexp(1.0 + std::ldexp(static_cast<double>(mantissaBits), -52), exponent(random));
         unsigned long long fast = 0, exact = 0;
         int fastExponent = 0, exactExponent = 0;
         if (!decimal::detail::EighteenDigitsFast(value, fast, fastExponent)) continue;

@@ -5,21 +5,21 @@
 
 namespace {
 
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+constexpr double kPowersOfTen[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
                                    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
 
 }  // namespace
 
 RoundingProbe TargetedValues::Next() {
     switch (m_count++ % 8) {
-        case 0:
-        case 1:
-        case 2: return NearHalfOrCut(true);
-        case 3:
-        case 4: return NearHalfOrCut(false);
-        case 5: return WholeHalfOrCent();
-        case 6: return (m_count & 8) ? DecadeEdge() : RandomMagnitude();
-        default: return RandomBits();
+    case 0:
+    case 1:
+    case 2: return NearHalfOrCut(true);
+    case 3:
+    case 4: return NearHalfOrCut(false);
+    case 5: return WholeHalfOrCent();
+    case 6: return (m_count & 8) ? DecadeEdge() : RandomMagnitude();
+    default: return RandomBits();
     }
 }
 
@@ -54,9 +54,9 @@ RoundingProbe TargetedValues::WholeHalfOrCent() {
     const double whole = static_cast<double>(m_random() % 100000000000ULL);
     double value = whole;
     switch (Between(0, 2)) {
-        case 0: break;
-        case 1: value = whole + 0.5; break;
-        default: value = whole / 100; break;
+    case 0: break;
+    case 1: value = whole + 0.5; break;
+    default: value = whole / 100; break;
     }
     return {(m_random() & 1) ? -value : value, Between(0, 4)};
 }
@@ -74,6 +74,4 @@ RoundingProbe TargetedValues::RandomMagnitude() {
 }
 
 // Any bit pattern: subnormals, infinities and NaNs included.
-RoundingProbe TargetedValues::RandomBits() {
-    return {std::bit_cast<double>(m_random()), Between(-2, 30)};
-}
+RoundingProbe TargetedValues::RandomBits() { return {std::bit_cast<double>(m_random()), Between(-2, 30)}; }

@@ -44,13 +44,15 @@ protected:
 };
 
 TEST_F(ProfileFileTest, TextsComeBackExactlyAsTyped) {
-    const std::string texts[] = {"45.000,50", "1.234,5", " leading blank", "trailing blank ", "\"quoted\"",
-                                 "a;b=c", "=", "", "Fünftel ä", "[MAIN]"};
+    const std::string texts[] = {
+        "45.000,50", "1.234,5", " leading blank", "trailing blank ", "\"quoted\"", "a;b=c",
+        "=",         "",        "Fünftel ä",      "[MAIN]"};
     const std::string path = PathOf("lohmira.INI");
     {
         CProfileFile profile(path);
         int n = 0;
-        for (const std::string& text : texts) profile.WriteProfileString("MAIN", "KEY" + std::to_string(n++), text);
+        for (const std::string& text : texts)
+            profile.WriteProfileString("MAIN", "KEY" + std::to_string(n++), text);
         ASSERT_TRUE(profile.Save());
     }
     const CProfileFile profile(path);
@@ -74,8 +76,10 @@ TEST_F(ProfileFileTest, NumbersReadAsTheirLeadingDigits) {
     const std::string path = PathOf("lohmira.INI");
     Write(path, "[MAIN]\nA=7\nB=-1\nC=abc\nD= 12x\nE=\nF=99999999999\n");
     const CProfileFile profile(path);
-    const std::pair<const char*, int> cases[] = {{"A", 7}, {"B", -1}, {"C", 0}, {"D", 12}, {"E", 0}, {"F", 2147483647}};
-    for (const auto& [key, expected] : cases) EXPECT_EQ(profile.GetProfileInt("MAIN", key, 42), expected) << key;
+    const std::pair<const char*, int> cases[] = {{"A", 7},  {"B", -1}, {"C", 0},
+                                                 {"D", 12}, {"E", 0},  {"F", 2147483647}};
+    for (const auto& [key, expected] : cases)
+        EXPECT_EQ(profile.GetProfileInt("MAIN", key, 42), expected) << key;
 }
 
 TEST_F(ProfileFileTest, SavingKeepsWhatItDoesNotKnow) {
@@ -97,7 +101,8 @@ TEST_F(ProfileFileTest, SaveCreatesTheFolderAndLeavesNoTemporaryFile) {
     profile.WriteProfileString("MAIN", "ZVK", "1");
     ASSERT_TRUE(profile.Save());
     EXPECT_EQ(Contents(path), "[MAIN]\nZVK=1\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(path).parent_path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(path).parent_path()), fs::directory_iterator()),
+              1);
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);  // wages and a birth date are the owner's
@@ -111,7 +116,8 @@ TEST_F(ProfileFileTest, AFailedSaveLeavesTheOldFile) {
     profile.WriteProfileString("MAIN", "ZVK", "1");
     EXPECT_FALSE(profile.Save());
     EXPECT_TRUE(fs::is_directory(path + "/inside"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);  // no temporary left
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()),
+              1);  // no temporary left
 
     // A folder in the way of the profile's folder: nothing can be written.
     Write(PathOf("file"), "x");
@@ -200,15 +206,15 @@ TEST_F(ProfileFileTest, SavingRemovesStaleTemporaryFilesOfTheProfile) {
         Write(PathOf(name), "x");
         if (old) fs::last_write_time(PathOf(name), hourAgo);
     };
-    makeFile(".lohmira.INI.aZ09xy", true);      // stale: removed
-    makeFile(".lohmira.INI.QWERTY", true);      // stale: removed
-    makeFile(".lohmira.INI.fresh1", false);     // younger than the process: kept
-    makeFile(".lohmira.INI.abcde", true);       // five characters: kept
-    makeFile(".lohmira.INI.abcdefg", true);     // seven: kept
-    makeFile(".lohmira.INI.ab-def", true);      // not a letter or digit: kept
-    makeFile("lohmira.INI.abcdef", true);       // not hidden: kept
-    makeFile(".other.INI.abcdef", true);        // another file's: kept
-    makeFile(".lohmira.ini.abcdef", true);      // another case: kept
+    makeFile(".lohmira.INI.aZ09xy", true);   // stale: removed
+    makeFile(".lohmira.INI.QWERTY", true);   // stale: removed
+    makeFile(".lohmira.INI.fresh1", false);  // younger than the process: kept
+    makeFile(".lohmira.INI.abcde", true);    // five characters: kept
+    makeFile(".lohmira.INI.abcdefg", true);  // seven: kept
+    makeFile(".lohmira.INI.ab-def", true);   // not a letter or digit: kept
+    makeFile("lohmira.INI.abcdef", true);    // not hidden: kept
+    makeFile(".other.INI.abcdef", true);     // another file's: kept
+    makeFile(".lohmira.ini.abcdef", true);   // another case: kept
     fs::create_directory(PathOf(".lohmira.INI.folder"));
     fs::last_write_time(PathOf(".lohmira.INI.folder"), hourAgo);  // not a file: kept
 
@@ -218,9 +224,10 @@ TEST_F(ProfileFileTest, SavingRemovesStaleTemporaryFilesOfTheProfile) {
 
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(m_dir)) names.insert(entry.path().filename().string());
-    EXPECT_EQ(names, (std::set<std::string>{"lohmira.INI", ".lohmira.INI.fresh1", ".lohmira.INI.abcde",
-                                            ".lohmira.INI.abcdefg", ".lohmira.INI.ab-def", "lohmira.INI.abcdef",
-                                            ".other.INI.abcdef", ".lohmira.ini.abcdef", ".lohmira.INI.folder"}));
+    EXPECT_EQ(names,
+              (std::set<std::string>{"lohmira.INI", ".lohmira.INI.fresh1", ".lohmira.INI.abcde",
+                                     ".lohmira.INI.abcdefg", ".lohmira.INI.ab-def", "lohmira.INI.abcdef",
+                                     ".other.INI.abcdef", ".lohmira.ini.abcdef", ".lohmira.INI.folder"}));
 }
 
 TEST_F(ProfileFileTest, ADanglingLinkStaysALinkAndItsTargetIsWritten) {

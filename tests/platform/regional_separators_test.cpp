@@ -12,11 +12,10 @@ TEST(SeparatorOfFormat, FirstCharacterBetweenFields) {
         const char* format;
         char separator;
     } kFormats[] = {
-        {"%d.%m.%Y", '.'},   {"%m/%d/%y", '/'},  {"%Y-%m-%d", '-'},     {"%H:%M:%S", ':'},
-        {"%-d.%-m.%Y", '.'}, {"%OH:%OM", ':'},   {"%Ey/%m", '/'},       {"%e %b %Y", '#'},
-        {"%Y年%m月", '#'},   {"%%%d,%m", ','},   {"", '#'},             {nullptr, '#'},
-        {"%", '#'},          {"%T", ':'},        {"%r", ':'},          {"%D", '/'},
-        {"%F", '-'},         {"%a %T", ':'},
+        {"%d.%m.%Y", '.'}, {"%m/%d/%y", '/'}, {"%Y-%m-%d", '-'}, {"%H:%M:%S", ':'}, {"%-d.%-m.%Y", '.'},
+        {"%OH:%OM", ':'},  {"%Ey/%m", '/'},   {"%e %b %Y", '#'}, {"%Y年%m月", '#'}, {"%%%d,%m", ','},
+        {"", '#'},         {nullptr, '#'},    {"%", '#'},        {"%T", ':'},       {"%r", ':'},
+        {"%D", '/'},       {"%F", '-'},       {"%a %T", ':'},
     };
     for (const auto& c : kFormats) {
         EXPECT_EQ(SeparatorOfFormat(c.format, '#'), c.separator) << (c.format ? c.format : "(null)");
@@ -24,7 +23,8 @@ TEST(SeparatorOfFormat, FirstCharacterBetweenFields) {
 }
 
 TEST(RegionalSeparators, DefaultsWithoutRegionalSettings) {
-    for (const char* name : {static_cast<const char*>(nullptr), "", "C", "POSIX", "C.UTF-8", "xx_NOWHERE.UTF-8"}) {
+    for (const char* name :
+         {static_cast<const char*>(nullptr), "", "C", "POSIX", "C.UTF-8", "xx_NOWHERE.UTF-8"}) {
         SCOPED_TRACE(name == nullptr ? "(null)" : name);
         EXPECT_EQ(DateSeparatorOfLocale(name), '.');
         EXPECT_EQ(TimeSeparatorOfLocale(name), ',');  // a comma, not a colon

@@ -66,9 +66,11 @@ TEST(ChartRunsTest, TheMinistrysTablesAreTheWageOnlyRunsOfTheMapping) {
     std::sort(files.begin(), files.end());
     for (int year = 2006; year <= 2023; ++year) {
         for (const char* kind : {"general", "special"}) {
-            const bool found = std::any_of(files.begin(), files.end(), [&](const std::filesystem::path& file) {
-                return file.parent_path().filename() == std::to_string(year) && file.stem().string().rfind(kind, 0) == 0;
-            });
+            const bool found =
+                std::any_of(files.begin(), files.end(), [&](const std::filesystem::path& file) {
+                    return file.parent_path().filename() == std::to_string(year) &&
+                           file.stem().string().rfind(kind, 0) == 0;
+                });
             EXPECT_TRUE(found) << "no " << kind << " table for " << year;
         }
     }
@@ -87,8 +89,8 @@ TEST(ChartRunsTest, TheMinistrysTablesAreTheWageOnlyRunsOfTheMapping) {
                 input.taxClass = taxClass;
                 const ChartEstimateRun run = RunChartEstimate(input, age, *chart, row.wageEuro * 100.0);
                 if (Cents(run.wageTax) != row.taxEuro[taxClass - 1] * 100 && ++mismatches <= 5) {
-                    ADD_FAILURE() << file << ": wage " << row.wageEuro << " class " << taxClass << ": " << run.wageTax
-                                  << " euro, table " << row.taxEuro[taxClass - 1];
+                    ADD_FAILURE() << file << ": wage " << row.wageEuro << " class " << taxClass << ": "
+                                  << run.wageTax << " euro, table " << row.taxEuro[taxClass - 1];
                 }
             }
         }
@@ -166,9 +168,12 @@ ChartInput DirectWithholdingInput(const ChartInfo& chart, const Person& p) {
         in.ALTER1 = 1;
         in.AJAHR = year - p.age + 65;
     }
-    if (year <= 2009) in.KRV = p.insured ? 0 : 1;
-    else if (year <= 2024) in.KRV = p.insured ? 0 : 2;
-    else in.KRV = p.insured ? 0 : 1;
+    if (year <= 2009)
+        in.KRV = p.insured ? 0 : 1;
+    else if (year <= 2024)
+        in.KRV = p.insured ? 0 : 2;
+    else
+        in.KRV = p.insured ? 0 : 1;
     if (p.insured && !p.privateHealth) {
         in.PVZ = p.age >= 23 && p.childHalves == 0 && p.taxClass != 2 ? 1 : 0;
         in.PVA = BigDecimal::FromLong(std::clamp((p.childHalves + 1) / 2 - 1, 0, 4));
@@ -176,7 +181,8 @@ ChartInput DirectWithholdingInput(const ChartInfo& chart, const Person& p) {
     } else {
         in.PKV = p.insured && year <= 2025 ? 2 : 1;
         in.PKPV = BigDecimal::FromLong(p.premiumCents);
-        if (p.insured && year == 2026) in.PKPVAGZ = BigDecimal::FromLong(std::min((p.premiumCents + 1) / 2, 61322L));
+        if (p.insured && year == 2026)
+            in.PKPVAGZ = BigDecimal::FromLong(std::min((p.premiumCents + 1) / 2, 61322L));
     }
     in.ALV = p.insured ? 0 : 1;
     const BigDecimal severance = BigDecimal::FromLong(p.severanceCents);
@@ -197,18 +203,19 @@ TEST(ChartRunsTest, TheWithholdingIsTheChartRunOnTheSameInputs) {
         int mismatches = 0;
         for (int i = 0; i < 300; ++i) {
             const Person p = RandomPerson(random);
-            const ChartWithholding withheld =
-                WithholdingOnSeverance(RequestOf(p, year), AgeOf(p, year), chart, p.wageCents, p.severanceCents);
+            const ChartWithholding withheld = WithholdingOnSeverance(RequestOf(p, year), AgeOf(p, year),
+                                                                     chart, p.wageCents, p.severanceCents);
             ChartOutput direct;
             chart.run(DirectWithholdingInput(chart, p), direct);
             const bool severalYears = year <= 2024;
             const BigDecimal& tax = severalYears ? direct.STV : direct.STS;
             const BigDecimal& surcharge = severalYears ? direct.SOLZV : direct.SOLZS;
             const BigDecimal& church = severalYears ? direct.BKV : direct.BKS;
-            const bool same = withheld.computed && withheld.oneFifthRule == severalYears &&
-                              withheld.variant == chart.variant && Cents(withheld.wageTax) == tax.longValue() &&
-                              Cents(withheld.surcharge) == surcharge.longValue() &&
-                              std::abs(withheld.churchTax - church.doubleValue() * p.churchRate / 10000.0) < 1e-6;
+            const bool same =
+                withheld.computed && withheld.oneFifthRule == severalYears &&
+                withheld.variant == chart.variant && Cents(withheld.wageTax) == tax.longValue() &&
+                Cents(withheld.surcharge) == surcharge.longValue() &&
+                std::abs(withheld.churchTax - church.doubleValue() * p.churchRate / 10000.0) < 1e-6;
             if (!same && ++mismatches <= 3) {
                 ADD_FAILURE() << year << " case " << i << ": wage " << p.wageCents << " severance "
                               << p.severanceCents << " class " << p.taxClass << " insured " << p.insured
@@ -237,7 +244,9 @@ TEST(ChartRunsTest, TheWithholdingIsCappedAtFullTaxation) {
         input.year = year;
         input.insured = false;
         const ChartAgeFacts age{40, false, year - 40};
-        auto annualTax = [&](long cents) { return Cents(RunChartEstimate(input, age, chart, cents).wageTax); };
+        auto annualTax = [&](long cents) {
+            return Cents(RunChartEstimate(input, age, chart, cents).wageTax);
+        };
         int capped = 0;
         int fifths = 0;
         for (long wage = 3'000'000; wage <= 6'000'000; wage += 77'700) {
@@ -250,8 +259,8 @@ TEST(ChartRunsTest, TheWithholdingIsCappedAtFullTaxation) {
                 fifths += year <= 2024 && fifth < full;
                 const ChartWithholding withheld = WithholdingOnSeverance(input, age, chart, wage, severance);
                 EXPECT_EQ(Cents(withheld.wageTax), expected)
-                    << year << ": wage " << wage << " severance " << severance << ": full " << full << ", fifth "
-                    << fifth;
+                    << year << ": wage " << wage << " severance " << severance << ": full " << full
+                    << ", fifth " << fifth;
             }
         }
         if (year <= 2024) {
@@ -303,22 +312,30 @@ TEST(ChartRunsTest, TheMappingTakesTheCodesOfTheYear) {
         {"age 23", 2020, aged(23, 1, 0), {{"PVZ", "1"}}},
         {"class II", 2020, aged(40, 2, 0), {{"PVZ", "0"}}},
         {"half a child", 2020, aged(40, 1, 0.5), {{"PVZ", "0"}, {"ZKF", "0.5"}}},
-        {"answered childless in class II", 2020,
+        {"answered childless in class II",
+         2020,
          [](SeveranceInput& in, ChartAgeFacts&) { in.taxClass = 2, in.childless = true; },
          {{"PVZ", "1"}}},
-        {"answered not childless", 2020, [](SeveranceInput& in, ChartAgeFacts&) { in.childless = false; },
+        {"answered not childless",
+         2020,
+         [](SeveranceInput& in, ChartAgeFacts&) { in.childless = false; },
          {{"PVZ", "0"}}},
         {"not insured, childless", 2020, notInsured, {{"PVZ", "0"}}},
         // The care-insurance reductions from 2024.
         {"2.5 children 2023", 2023, aged(40, 1, 2.5), {{"PVA", "-"}}},
         {"2.5 children 2024", 2024, aged(40, 1, 2.5), {{"PVA", "2"}, {"ZKF", "2.5"}}},
         {"negative children", 2024, aged(40, 1, -3), {{"PVA", "0"}, {"ZKF", "0.0"}, {"PVZ", "1"}}},
-        {"seven under 25", 2024, [](SeveranceInput& in, ChartAgeFacts&) { in.childrenUnder25 = 7; },
+        {"seven under 25",
+         2024,
+         [](SeveranceInput& in, ChartAgeFacts&) { in.childrenUnder25 = 7; },
          {{"PVA", "4"}}},
         // Private health insurance: with the employer's subsidy as a code until
         // 2025, as an amount in 2026 (half the premium, at most the maximum).
         {"private 2025", 2025, privateWith(800.0), {{"PKV", "2"}, {"PKPV", "80000"}, {"PVZ", "0"}}},
-        {"private 2026", 2026, privateWith(800.01), {{"PKV", "1"}, {"PKPV", "80001"}, {"PKPVAGZ", "40001"}, {"ALV", "0"}}},
+        {"private 2026",
+         2026,
+         privateWith(800.01),
+         {{"PKV", "1"}, {"PKPV", "80001"}, {"PKPVAGZ", "40001"}, {"ALV", "0"}}},
         {"private 2026 dear", 2026, privateWith(1500.0), {{"PKPVAGZ", "61322"}}},
         // The additional rate: the year's average unless given.
         {"rate 2014", 2014, none, {{"KVZ", "-"}}},
@@ -326,10 +343,16 @@ TEST(ChartRunsTest, TheMappingTakesTheCodesOfTheYear) {
         {"rate 2018", 2018, none, {{"KVZ", "1.00"}}},
         {"rate 2024", 2024, none, {{"KVZ", "1.70"}}},
         {"rate 2026", 2026, none, {{"KVZ", "2.90"}, {"ALV", "0"}}},
-        {"rate given", 2026, [](SeveranceInput& in, ChartAgeFacts&) { in.additionalRate = 1.234; },
+        {"rate given",
+         2026,
+         [](SeveranceInput& in, ChartAgeFacts&) { in.additionalRate = 1.234; },
          {{"KVZ", "1.23"}}},
         // The age relief: AJAHR is the year after the 64th birthday's year.
-        {"age relief", 2016, [](SeveranceInput&, ChartAgeFacts& age) { age = {66, true, 1950}; },
+        {"age relief",
+         2016,
+         [](SeveranceInput&, ChartAgeFacts& age) {
+             age = {66, true, 1950};
+         },
          {{"ALTER1", "1"}, {"AJAHR", "2015"}}},
     };
     for (const MappingCase& c : cases) {

@@ -26,11 +26,11 @@ TEST(InputLists, SpellingsChooseTheirItemInAnyCase) {
         int value;  // -1: chooses nothing
     };
     const Case cases[] = {
-        {&kChurchList, "none", 0},  {&kChurchList, "KEINE", 0}, {&kChurchList, "9%", 9},
-        {&kChurchList, "8", 8},     {&kChurchList, "0", -1},    {&kSocialList, "Ja", 1},
-        {&kSocialList, "no", 0},    {&kTaxClassList, "iv", 4},  {&kTaxClassList, "4", -1},
+        {&kChurchList, "none", 0},   {&kChurchList, "KEINE", 0},   {&kChurchList, "9%", 9},
+        {&kChurchList, "8", 8},      {&kChurchList, "0", -1},      {&kSocialList, "Ja", 1},
+        {&kSocialList, "no", 0},     {&kTaxClassList, "iv", 4},    {&kTaxClassList, "4", -1},
         {&kHealthList, "privat", 1}, {&kChildlessList, "nein", 0}, {&kYearList, "2001", -1},
-        {&kMethodList, "Full", 1},  {&kMethodList, "", -1},
+        {&kMethodList, "Full", 1},   {&kMethodList, "", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.list->name) + " \"" + c.text + "\"");

@@ -23,7 +23,7 @@ namespace {
 struct CalculatedExample {
     const char* edition;
     int year;
-    double wage;                 // euro: taxable income 47,150 in class III
+    double wage;                  // euro: taxable income 47,150 in class III
     double taxOnRemainingIncome;  // published, euro
     double taxOnSeverance;        // published: five times the difference, euro
 };

@@ -178,9 +178,10 @@ TEST_P(PublishedExampleTest, OneFifthRuleGivesThePublishedFigures) {
 
     Figures reproduced{};
     if (example.remainingIncome >= 0) {
-        reproduced.taxOnRemainingIncome = IncomeTax(*chart, example, example.remainingIncome, example.rateOnlyIncome);
-        reproduced.taxWithOneFifth =
-            IncomeTax(*chart, example, example.remainingIncome + example.severance / 5, example.rateOnlyIncome);
+        reproduced.taxOnRemainingIncome =
+            IncomeTax(*chart, example, example.remainingIncome, example.rateOnlyIncome);
+        reproduced.taxWithOneFifth = IncomeTax(
+            *chart, example, example.remainingIncome + example.severance / 5, example.rateOnlyIncome);
     } else {
         const std::int64_t taxableIncome = example.remainingIncome + example.severance;
         ASSERT_EQ(taxableIncome % 5, 0) << "a fifth of the taxable income in whole euro";

@@ -23,8 +23,7 @@ struct EngineRun {
 // Records every run and answers with `taxes(RE4)`.
 class RecordingEngine final : public IWageTaxEngine {
 public:
-    explicit RecordingEngine(std::function<COutputParms(double re4)> taxes)
-        : m_taxes(std::move(taxes)) {}
+    explicit RecordingEngine(std::function<COutputParms(double re4)> taxes) : m_taxes(std::move(taxes)) {}
 
     CSteuerBerechnung Run(int year, int tableStep, const CInputParms& input) const override {
         runs.push_back(EngineRun{year, tableStep, input});
@@ -116,9 +115,7 @@ struct SelectionCase {
     bool krv;
 };
 
-void PrintTo(const SelectionCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
 
 class CalcSeveranceSelections : public ::testing::TestWithParam<SelectionCase> {};
 
@@ -169,9 +166,8 @@ TEST_P(CalcSeveranceYears, EngineRulesOfTheYear) {
 
 // 2003 kept the rules of 2002; a year outside the list counts as its first, 2002.
 INSTANTIATE_TEST_SUITE_P(Years, CalcSeveranceYears,
-                         ::testing::Values(YearCase{2002, 2002}, YearCase{2003, 2002},
-                                           YearCase{2004, 2004}, YearCase{2005, 2005},
-                                           YearCase{2006, 2006}, YearCase{2001, 2002},
+                         ::testing::Values(YearCase{2002, 2002}, YearCase{2003, 2002}, YearCase{2004, 2004},
+                                           YearCase{2005, 2005}, YearCase{2006, 2006}, YearCase{2001, 2002},
                                            YearCase{2027, 2002}),
                          [](const auto& info) {
                              return "Year" + std::to_string(info.param.year) + "_Rules" +
@@ -188,9 +184,7 @@ struct AllowanceCase {
     double allowance;
 };
 
-void PrintTo(const AllowanceCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const AllowanceCase& c, std::ostream* os) { *os << c.name; }
 
 class CalcSeveranceAllowance : public ::testing::TestWithParam<AllowanceCase> {};
 
@@ -239,9 +233,7 @@ struct BirthdayCase {
     bool ageRelief;
 };
 
-void PrintTo(const BirthdayCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const BirthdayCase& c, std::ostream* os) { *os << c.name; }
 
 class CalcSeveranceBirthday : public ::testing::TestWithParam<BirthdayCase> {};
 
@@ -284,9 +276,7 @@ struct AgeDateCase {
     int age;
 };
 
-void PrintTo(const AgeDateCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const AgeDateCase& c, std::ostream* os) { *os << c.name; }
 
 class CalcSeveranceAgeDate : public ::testing::TestWithParam<AgeDateCase> {};
 
@@ -332,9 +322,7 @@ struct OutsideCase {
     int first;
 };
 
-void PrintTo(const OutsideCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const OutsideCase& c, std::ostream* os) { *os << c.name; }
 
 class CalcSeveranceOutside : public ::testing::TestWithParam<OutsideCase> {};
 
@@ -369,16 +357,20 @@ TEST_P(CalcSeveranceOutside, CountsAsTheFirstItem) {
 constexpr int kIntMin = std::numeric_limits<int>::min();
 constexpr int kIntMax = std::numeric_limits<int>::max();
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, CalcSeveranceOutside,
-    ::testing::Values(
-        OutsideCase{"Year", {-1, 0, 2001, 2027, kIntMin, kIntMax},
-                    [](SeveranceInput& in, int v) { in.year = v; }, 2002},
-        OutsideCase{"TaxClass", {-1, 0, 7, kIntMin, kIntMax},
-                    [](SeveranceInput& in, int v) { in.taxClass = v; }, 1},
-        OutsideCase{"ChurchRate", {-8, 1, 2, 7, 10, kIntMin, kIntMax},
-                    [](SeveranceInput& in, int v) { in.churchRate = v; }, 0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Lists, CalcSeveranceOutside,
+                         ::testing::Values(OutsideCase{"Year",
+                                                       {-1, 0, 2001, 2027, kIntMin, kIntMax},
+                                                       [](SeveranceInput& in, int v) { in.year = v; },
+                                                       2002},
+                                           OutsideCase{"TaxClass",
+                                                       {-1, 0, 7, kIntMin, kIntMax},
+                                                       [](SeveranceInput& in, int v) { in.taxClass = v; },
+                                                       1},
+                                           OutsideCase{"ChurchRate",
+                                                       {-8, 1, 2, 7, 10, kIntMin, kIntMax},
+                                                       [](SeveranceInput& in, int v) { in.churchRate = v; },
+                                                       0}),
+                         [](const auto& info) { return info.param.name; });
 
 // The tax-free part by year, age and years of service: 2002 and 2003 with their
 // own amounts, 2004 and 2005 lower, none from 2006 unless the severance was
@@ -390,11 +382,16 @@ TEST(CalcSeverance, TaxFreePartByYear) {
         double base, from50, from55;
     };
     const Case cases[] = {
-        {2002, false, 8181, 10226, 12271}, {2003, false, 8181, 10226, 12271},
-        {2004, false, 7200, 9000, 11000},  {2005, false, 7200, 9000, 11000},
-        {2005, true, 7200, 9000, 11000},   {2006, false, 0, 0, 0},
-        {2006, true, 7200, 9000, 11000},   {2007, true, 7200, 9000, 11000},
-        {2008, true, 0, 0, 0},             {2026, false, 0, 0, 0},
+        {2002, false, 8181, 10226, 12271},
+        {2003, false, 8181, 10226, 12271},
+        {2004, false, 7200, 9000, 11000},
+        {2005, false, 7200, 9000, 11000},
+        {2005, true, 7200, 9000, 11000},
+        {2006, false, 0, 0, 0},
+        {2006, true, 7200, 9000, 11000},
+        {2007, true, 7200, 9000, 11000},
+        {2008, true, 0, 0, 0},
+        {2026, false, 0, 0, 0},
     };
     // Today is the last day of each year: 49 and 14 years, 50 and 15, 55 and 20.
     struct Person {
@@ -452,10 +449,15 @@ TEST(CalcSeverance, ImpossibleBirthCountsAsNoAge) {
         std::int64_t age;
     };
     const Case cases[] = {
-        {{kIntMin, 1, 1}, 2005, 0}, {{kIntMax, 1, 1}, 2005, 0}, {{1899, 12, 31}, 2005, 0},
-        {{1900, 1, 1}, 2005, 105},  {{2005, 7, 2}, 2005, 0},    {{2005, 7, 1}, 2005, 0},
+        {{kIntMin, 1, 1}, 2005, 0},
+        {{kIntMax, 1, 1}, 2005, 0},
+        {{1899, 12, 31}, 2005, 0},
+        {{1900, 1, 1}, 2005, 105},
+        {{2005, 7, 2}, 2005, 0},
+        {{2005, 7, 1}, 2005, 0},
         // For 2003 the age is taken on 31 December 2003.
-        {{2004, 1, 1}, 2003, 0},    {{1940, 1, 1}, 2003, 63},
+        {{2004, 1, 1}, 2003, 0},
+        {{1940, 1, 1}, 2003, 63},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.birth.year) + "-" + std::to_string(c.birth.month) + "-" +
@@ -487,9 +489,7 @@ struct WageCase {
     double secondRE4;
 };
 
-void PrintTo(const WageCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const WageCase& c, std::ostream* os) { *os << c.name; }
 
 class CalcSeveranceWages : public ::testing::TestWithParam<WageCase> {};
 
@@ -513,8 +513,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WageCase{"Fifth", 30000, 1000, 17200, false, 2'900'000, 3'100'000},
                       WageCase{"FifthOfCents", 30000.01, 0, 7200.05, false, 3'000'001, 3'000'002},
                       WageCase{"AllowancesAboveWage", 1000, 5000, 17200, true, 0, 1'000'000},
-                      WageCase{"SeveranceBelowAllowance", 30000, 0, 5000, true, 3'000'000,
-                               3'000'000},
+                      WageCase{"SeveranceBelowAllowance", 30000, 0, 5000, true, 3'000'000, 3'000'000},
                       WageCase{"NegativeSeverance", 30000, 0, -5000, false, 3'000'000, 3'000'000}),
     [](const auto& info) { return info.param.name; });
 

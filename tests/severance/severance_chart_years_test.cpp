@@ -139,9 +139,8 @@ TEST(SeveranceChartYears, TheWithholdingAndWhatTheReturnGivesBack) {
         const SeveranceResult r = CalcSeverance(in);
         const auto withheld = SeveranceWithholding(in, r);
         ASSERT_TRUE(withheld);
-        const ChartWithholding direct =
-            WithholdingOnSeverance(in, ChartAgeFacts{45, false, year - 45}, *SeveranceChart(year), 4'800'000,
-                                   6'000'000);
+        const ChartWithholding direct = WithholdingOnSeverance(in, ChartAgeFacts{45, false, year - 45},
+                                                               *SeveranceChart(year), 4'800'000, 6'000'000);
         EXPECT_EQ(withheld->wageTax, direct.wageTax);
         EXPECT_EQ(withheld->churchTax, direct.churchTax);
         EXPECT_EQ(withheld->oneFifthRule, year <= 2024);

@@ -45,13 +45,9 @@ struct Case {
     SeveranceInput input;
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
 
 SeveranceInput With(SeveranceInput in, int taxClass, int churchRate, bool full) {
     in.taxClass = taxClass;
@@ -96,9 +92,7 @@ struct AllowanceCase {
     double allowance;
 };
 
-void PrintTo(const AllowanceCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const AllowanceCase& c, std::ostream* os) { *os << c.name; }
 
 class AllowanceShift : public ::testing::TestWithParam<AllowanceCase> {};
 
@@ -125,16 +119,15 @@ TEST_P(AllowanceShift, SameTaxesOnTheSameTaxableSeverance) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Thresholds, AllowanceShift,
-    ::testing::Values(AllowanceCase{"Y2002_Service20_Age55", 2002, 20, 1947, 12271},
-                      AllowanceCase{"Y2003_Service15_Age50", 2003, 15, 1953, 10226},
-                      AllowanceCase{"Y2004_Service20_Age54", 2004, 20, 1950, 9000},
-                      AllowanceCase{"Y2005_Service15_Age50", 2005, 15, 1955, 9000},
-                      AllowanceCase{"Y2005_Service14_Age60", 2005, 14, 1945, 7200},
-                      // 2006 has no allowance: age and years of service change nothing.
-                      AllowanceCase{"Y2006_Service30_Age60", 2006, 30, 1945, 0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Thresholds, AllowanceShift,
+                         ::testing::Values(AllowanceCase{"Y2002_Service20_Age55", 2002, 20, 1947, 12271},
+                                           AllowanceCase{"Y2003_Service15_Age50", 2003, 15, 1953, 10226},
+                                           AllowanceCase{"Y2004_Service20_Age54", 2004, 20, 1950, 9000},
+                                           AllowanceCase{"Y2005_Service15_Age50", 2005, 15, 1955, 9000},
+                                           AllowanceCase{"Y2005_Service14_Age60", 2005, 14, 1945, 7200},
+                                           // 2006 has no allowance: age and years of service change nothing.
+                                           AllowanceCase{"Y2006_Service30_Age60", 2006, 30, 1945, 0}),
+                         [](const auto& info) { return info.param.name; });
 
 // A 2005 case computed years later gives what it gave in 2005: born 1 June
 // 1952, the employee was 53 in 2005 (9000 euro tax-free, no age relief), not
@@ -255,9 +248,7 @@ struct ChurchCase {
     double rate;
 };
 
-void PrintTo(const ChurchCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ChurchCase& c, std::ostream* os) { *os << c.name; }
 
 class ChurchTax : public ::testing::TestWithParam<ChurchCase> {};
 
@@ -276,8 +267,7 @@ TEST_P(ChurchTax, RateOfTheWageTax) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, ChurchTax,
-                         ::testing::Values(ChurchCase{"Percent8", 8, 0.08},
-                                           ChurchCase{"Percent9", 9, 0.09}),
+                         ::testing::Values(ChurchCase{"Percent8", 8, 0.08}, ChurchCase{"Percent9", 9, 0.09}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -21,9 +21,7 @@ struct ServiceYearsCase {
     int years;
 };
 
-void PrintTo(const ServiceYearsCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ServiceYearsCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadServiceYearsTest : public ::testing::TestWithParam<ServiceYearsCase> {};
 
@@ -67,9 +65,7 @@ struct BirthCase {
     std::optional<BirthDateParts> parts;
 };
 
-void PrintTo(const BirthCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const BirthCase& c, std::ostream* os) { *os << c.name; }
 
 class SplitBirthDateTest : public ::testing::TestWithParam<BirthCase> {};
 
@@ -94,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BirthCase{"LeadingDigitsOnly", "1x.2y.1950z", BirthDateParts{1, 2, 1950}},
                       BirthCase{"PartWithoutNumber", "xx.05.1950", BirthDateParts{0, 5, 1950}},
                       BirthCase{"PartBeyondInt", "1.1.99999999999", BirthDateParts{1, 1, kIntMax}},
-                      BirthCase{"Empty", "", std::nullopt},
-                      BirthCase{"TwoParts", "1.1", std::nullopt},
+                      BirthCase{"Empty", "", std::nullopt}, BirthCase{"TwoParts", "1.1", std::nullopt},
                       BirthCase{"TwoPartsWithRun", "1..3", std::nullopt},
                       BirthCase{"OtherSeparator", "20/05/1950", std::nullopt}),
     [](const auto& info) { return info.param.name; });
@@ -113,8 +108,7 @@ TEST(ReadSeveranceInput, ReadsEveryEntry) {
     entries.values.insured = true;
     entries.values.fullTaxation = true;
 
-    const SeveranceReading reading =
-        ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1}));
+    const SeveranceReading reading = ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1}));
     const std::optional<SeveranceInput>& in = reading.input;
     ASSERT_TRUE(in.has_value());
     EXPECT_EQ(in->wage, 45000.5);
@@ -173,9 +167,7 @@ struct NoteCase {
     std::vector<ReadingNoteKind> kinds;
 };
 
-void PrintTo(const NoteCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadingNotes : public ::testing::TestWithParam<NoteCase> {};
 
@@ -187,8 +179,7 @@ TEST_P(ReadingNotes, SayWhatWasNotReadWholly) {
                                             &entries.serviceYears, &entries.birthDate};
     *fields[static_cast<int>(c.entry)] = c.text;
 
-    const SeveranceReading reading =
-        ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1}));
+    const SeveranceReading reading = ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1}));
     ASSERT_TRUE(reading.input.has_value());
     std::vector<ReadingNoteKind> kinds;
     for (const ReadingNote& note : reading.notes) {
@@ -216,18 +207,18 @@ using E = SeveranceEntry;
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadingNotes,
     ::testing::Values(
-        NoteCase{"PlainAmount", E::Wage, "45000,50", {}},
-        NoteCase{"BlanksAround", E::Wage, " 45000.5 ", {}},
+        NoteCase{"PlainAmount", E::Wage, "45000,50", {}}, NoteCase{"BlanksAround", E::Wage, " 45000.5 ", {}},
         NoteCase{"EmptyAmount", E::Allowances, "", {}},
         NoteCase{"ThousandsPoint", E::Wage, "45.000,00", {K::ThousandsPoint}},
         NoteCase{"PointBeforeThreeDigits", E::Wage, " 40.000 ", {K::PointBeforeThreeDigits}},
-        NoteCase{"NegativePointBeforeThreeDigits", E::Allowances, "-1.500",
+        NoteCase{"NegativePointBeforeThreeDigits",
+                 E::Allowances,
+                 "-1.500",
                  {K::PointBeforeThreeDigits, K::Negative}},
         NoteCase{"PointBeforeFourDigits", E::Wage, "40.0000", {}},
         NoteCase{"PointBeforeTwoDigits", E::Wage, "40.00", {}},
         NoteCase{"CommaBeforeThreeDigits", E::Wage, "40,000", {}},
-        NoteCase{"YearsWithPointBeforeThreeDigits", E::ServiceYears, "20.000",
-                 {K::PointBeforeThreeDigits}},
+        NoteCase{"YearsWithPointBeforeThreeDigits", E::ServiceYears, "20.000", {K::PointBeforeThreeDigits}},
         NoteCase{"TrailingWord", E::Severance, "12abc", {K::PartlyANumber}},
         NoteCase{"NoNumber", E::Wage, "viel", {K::NoNumber}},
         NoteCase{"TooLong", E::Wage, std::string(200, '1'), {K::CutToLength}},
@@ -235,8 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"NegativeWage", E::Wage, "-100", {K::Negative}},
         NoteCase{"NegativeSeverance", E::Severance, "-5,5", {K::Negative}},
         NoteCase{"NegativeAllowances", E::Allowances, "-1x", {K::PartlyANumber, K::Negative}},
-        NoteCase{"MinusZero", E::Wage, "-0,001", {}},
-        NoteCase{"WholeYears", E::ServiceYears, "20", {}},
+        NoteCase{"MinusZero", E::Wage, "-0,001", {}}, NoteCase{"WholeYears", E::ServiceYears, "20", {}},
         NoteCase{"FractionOfYear", E::ServiceYears, "14,5", {K::FractionOfYear}},
         NoteCase{"YearsInWords", E::ServiceYears, "zwanzig", {K::NoNumber}},
         NoteCase{"YearsBeyondInt", E::ServiceYears, "99999999999", {K::YearsHeldAtBound}},
@@ -251,14 +241,15 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"BirthYear0060", E::BirthDate, "1.1.0060", {K::BirthBefore1900}},
         NoteCase{"BornIn1899", E::BirthDate, "31.12.1899", {K::BirthBefore1900}},
         NoteCase{"BornIn1900", E::BirthDate, "1.1.1900", {}},
-        NoteCase{"ShortYearNotANumber", E::BirthDate, "1.1.6x",
-                 {K::BirthPartNotANumber, K::BirthBefore1900}},
+        NoteCase{"ShortYearNotANumber", E::BirthDate, "1.1.6x", {K::BirthPartNotANumber, K::BirthBefore1900}},
         // Today is 1 July 2005: a birth after it counts as no age.
         NoteCase{"BornToday", E::BirthDate, "1.7.2005", {}},
         NoteCase{"BornTomorrow", E::BirthDate, "2.7.2005", {K::BirthAfterAgeDate}},
         NoteCase{"BornInAFarYear", E::BirthDate, "1.1.2147483647", {K::BirthAfterAgeDate}},
         NoteCase{"BirthPartNotANumber", E::BirthDate, "xx.05.1950", {K::BirthPartNotANumber}},
-        NoteCase{"TwoPartsNotNumbers", E::BirthDate, "1a.2b.1950",
+        NoteCase{"TwoPartsNotNumbers",
+                 E::BirthDate,
+                 "1a.2b.1950",
                  {K::BirthPartNotANumber, K::BirthPartNotANumber}},
         NoteCase{"BirthExtraParts", E::BirthDate, "1.2.1950.4", {K::BirthExtraParts}},
         NoteCase{"PointAfterTheYear", E::BirthDate, "1.2.1950.", {}},

@@ -130,8 +130,7 @@ TEST(FormatAmount, CutsALongTextToTheBuffer) {
         const char* text = FormatAmount(area, -1e200, 2, useUserSeparator, true);
         ASSERT_EQ(text, area);
         EXPECT_EQ(std::strlen(text), static_cast<std::size_t>(kAmountBufferSize - 1));
-        const std::string full =
-            useUserSeparator ? ShowAmount(-1e200, 2, ',', true) : FormatFixed(-1e200, 2);
+        const std::string full = useUserSeparator ? ShowAmount(-1e200, 2, ',', true) : FormatFixed(-1e200, 2);
         EXPECT_EQ(text, full.substr(0, kAmountBufferSize - 1));
         for (std::size_t i = kAmountBufferSize; i < sizeof area; ++i) EXPECT_EQ(area[i], kGuard);
     }
@@ -150,8 +149,12 @@ TEST(EditDouble, ReadingRoundsAsTheEngineRounds) {
     const struct {
         const char* text;
         double value;
-    } kTyped[] = {{"0.145", 0.145}, {"1.005", 1.005}, {"2.675", 2.675},
-                  {"-0.125", -0.125}, {"1234567.895", 1234567.895}, {"0.285", 0.285}};
+    } kTyped[] = {{"0.145", 0.145},
+                  {"1.005", 1.005},
+                  {"2.675", 2.675},
+                  {"-0.125", -0.125},
+                  {"1234567.895", 1234567.895},
+                  {"0.285", 0.285}};
     for (const auto& typed : kTyped) {
         SCOPED_TRACE(typed.text);
         const StringField field(typed.text);

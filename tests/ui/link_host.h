@@ -106,8 +106,8 @@ public:
     std::vector<int> ClickCodes() const {
         std::vector<int> codes;
         for (int code : Codes()) {
-            if (code != NM_SETFOCUS && code != NM_KILLFOCUS && code != WLN_MOUSEENTER && code != WLN_MOUSELEAVE &&
-                code != WLN_MOUSEHOVER) {
+            if (code != NM_SETFOCUS && code != NM_KILLFOCUS && code != WLN_MOUSEENTER &&
+                code != WLN_MOUSELEAVE && code != WLN_MOUSEHOVER) {
                 codes.push_back(code);
             }
         }

@@ -30,27 +30,27 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QScreen>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
+#include "banner_rotation.h"
 #include "byte_streams.h"
 #include "calc_tool.h"
 #include "clock.h"
 #include "link_config.h"
+#include "link_opener.h"
 #include "lohmira_app.h"
 #include "lohmira_dlg.h"
 #include "lohmira_dlg_template.h"
-#include "pic_static.h"
-#include "link_opener.h"
-#include "banner_rotation.h"
 #include "message_box.h"
 #include "persisted_inputs.h"
+#include "pic_static.h"
 #include "profile_file.h"
 #include "step_report_window.h"
 #include "termination_signals.h"
@@ -116,8 +116,12 @@ struct Uses {
     bool agreed, childless, health, premium, rate, east;
 };
 Uses UsesOf(int year, bool privateInsurance) {
-    return {year == 2006 || year == 2007, year >= 2010, year >= 2010, year >= 2010 && privateInsurance,
-            year >= 2015 && !privateInsurance, year >= 2010 && year <= 2024};
+    return {year == 2006 || year == 2007,
+            year >= 2010,
+            year >= 2010,
+            year >= 2010 && privateInsurance,
+            year >= 2015 && !privateInsurance,
+            year >= 2010 && year <= 2024};
 }
 
 }  // namespace
@@ -130,12 +134,18 @@ std::vector<std::string> ToolOptions(const Entry& entry, bool full) {
     const char* taxClasses[] = {"I", "II", "III", "IV", "V", "VI"};
     const char* church[] = {"none", "8", "9"};
     std::vector<std::string> options = {"--json",
-                                        "--year", std::to_string(2002 + entry.yearIndex),
-                                        "--tax-class", taxClasses[entry.taxClass],
-                                        "--church", church[entry.church],
-                                        "--social-insurance", entry.social == 0 ? "yes" : "no",
-                                        "--method", full ? "full" : "fifth",
-                                        "--today", "2006-06-15"};
+                                        "--year",
+                                        std::to_string(2002 + entry.yearIndex),
+                                        "--tax-class",
+                                        taxClasses[entry.taxClass],
+                                        "--church",
+                                        church[entry.church],
+                                        "--social-insurance",
+                                        entry.social == 0 ? "yes" : "no",
+                                        "--method",
+                                        full ? "full" : "fifth",
+                                        "--today",
+                                        "2006-06-15"};
     // An empty field is an option left out: the tool refuses an empty value, and
     // its default reads as the empty field does.
     const std::pair<const char*, QString> texts[] = {{"--wage", entry.wage},
@@ -147,7 +157,8 @@ std::vector<std::string> ToolOptions(const Entry& entry, bool full) {
         if (!text.isEmpty()) options.insert(options.end(), {option, text.toStdString()});
     }
     const Uses uses = UsesOf(2002 + entry.yearIndex, entry.health == 1);
-    if (!entry.children.isEmpty()) options.insert(options.end(), {"--children", entry.children.toStdString()});
+    if (!entry.children.isEmpty())
+        options.insert(options.end(), {"--children", entry.children.toStdString()});
     if (uses.childless && entry.childless > 0) {
         options.insert(options.end(), {"--childless", entry.childless == 1 ? "yes" : "no"});
     }
@@ -181,8 +192,10 @@ QStringList ToolResults(const Entry& entry, bool full) {
     StreamOutput out(outStream);
     const int status = RunCalcTool(ToolOptions(entry, full), in, out, err, CountingClock{}, ',');
     if (status != 0) qWarning() << err.str().c_str();
-    const QJsonObject formatted =
-        QJsonDocument::fromJson(QByteArray::fromStdString(outStream.str())).object().value("formatted").toObject();
+    const QJsonObject formatted = QJsonDocument::fromJson(QByteArray::fromStdString(outStream.str()))
+                                      .object()
+                                      .value("formatted")
+                                      .toObject();
     return {formatted.value("wage_tax").toString(), formatted.value("solidarity_surcharge").toString(),
             formatted.value("church_tax").toString(), formatted.value("net_severance").toString()};
 }
@@ -235,8 +248,9 @@ private:
         Choose(dlg, IDC_KINDERLOS, entry.childless);
         Choose(dlg, IDC_KRANKENVERSICHERUNG, entry.health);
         const std::pair<int, QString> texts[] = {
-            {IDC_GEBURTSDATUM, entry.birthDate}, {IDC_BRUTTOLOHN, entry.wage},     {IDC_ABFINDUNG, entry.severance},
-            {IDC_FIRMA_SEIT, entry.serviceYears}, {IDC_VERLUST, entry.allowances}, {IDC_KINDER, entry.children},
+            {IDC_GEBURTSDATUM, entry.birthDate}, {IDC_BRUTTOLOHN, entry.wage},
+            {IDC_ABFINDUNG, entry.severance},    {IDC_FIRMA_SEIT, entry.serviceYears},
+            {IDC_VERLUST, entry.allowances},     {IDC_KINDER, entry.children},
             {IDC_PKV_BEITRAG, entry.premium},    {IDC_ZUSATZBEITRAG, entry.additionalRate}};
         for (const auto& [id, text] : texts) {
             // A field the year does not read takes no keystrokes; its text is put there all the same.
@@ -246,7 +260,8 @@ private:
                 Edit(dlg, id)->setText(text);
             }
         }
-        const std::pair<int, bool> checks[] = {{IDC_RV_OST, entry.eastCeiling}, {IDC_VOR_2006, entry.agreedBefore2006}};
+        const std::pair<int, bool> checks[] = {{IDC_RV_OST, entry.eastCeiling},
+                                               {IDC_VOR_2006, entry.agreedBefore2006}};
         for (const auto& [id, on] : checks) {
             Check(dlg, id)->setChecked(on);
             emit Check(dlg, id)->clicked(on);
@@ -294,11 +309,14 @@ private slots:
 
     void typingRecomputesAsTheCalculatorTool_data() {
         QTest::addColumn<Entry>("entry");
-        QTest::newRow("2006, class I, no church tax") << Entry{4, "45000", "30000", "10", 0, 0, 1, "01.01.1960", ""};
+        QTest::newRow("2006, class I, no church tax")
+            << Entry{4, "45000", "30000", "10", 0, 0, 1, "01.01.1960", ""};
         QTest::newRow("2002, class III, 9%, decimals")
             << Entry{0, "61234,56", "120000.5", "14.5", 2, 2, 0, "3.7.1950", "1500"};
-        QTest::newRow("2005, class V, 8%, over 55") << Entry{3, "28000", "45000", "25", 4, 1, 0, "28.02.1948", "0"};
-        QTest::newRow("2004, class VI, small wage") << Entry{2, "8000", "9000", "3", 5, 0, 1, "15.06.1980", "250,75"};
+        QTest::newRow("2005, class V, 8%, over 55")
+            << Entry{3, "28000", "45000", "25", 4, 1, 0, "28.02.1948", "0"};
+        QTest::newRow("2004, class VI, small wage")
+            << Entry{2, "8000", "9000", "3", 5, 0, 1, "15.06.1980", "250,75"};
         QTest::newRow("2026, class IV, 8%") << Entry{24, "52000", "80000", "12", 3, 1, 0, "10.10.1966", ""};
     }
     void typingRecomputesAsTheCalculatorTool() {
@@ -316,7 +334,8 @@ private slots:
         Type(*dlg, IDC_FIRMA_SEIT, entry.serviceYears);
         Type(*dlg, IDC_VERLUST, entry.allowances);
         // Every keystroke into a field computed anew.
-        QVERIFY(m_clock.calls - before >= entry.wage.size() + entry.severance.size() + entry.serviceYears.size());
+        QVERIFY(m_clock.calls - before >=
+                entry.wage.size() + entry.severance.size() + entry.serviceYears.size());
         QCOMPARE(Results(*dlg), ToolResults(entry, false));
 
         QTest::mouseClick(dlg->GetDlgItem(IDC_VOLLBESTEUERUNG), Qt::LeftButton, {}, QPoint(5, 5));
@@ -364,7 +383,8 @@ private slots:
         QCOMPARE(field->text(), classes[taxClass]);
         QCOMPARE(Results(*dlg), ToolResults(entry, false));
         dlg->close();
-        QCOMPARE(CProfileFile(ProfilePath().toStdString()).GetProfileInt("MAIN", "STEUERKLASSE", -9), taxClass);
+        QCOMPARE(CProfileFile(ProfilePath().toStdString()).GetProfileInt("MAIN", "STEUERKLASSE", -9),
+                 taxClass);
     }
 
     // Every year can be chosen and computes as the tool does, with the later
@@ -375,8 +395,8 @@ private slots:
         QTest::newRow("statutory, childless, 1,9 %")
             << Entry{0, "52000", "80000", "16", 0, 1, 0, "10.10.1966", "", "", 1, 0, "", "1,9", true, true};
         QTest::newRow("private, two children, class III")
-            << Entry{0, "61234,56", "150000", "22", 2, 2, 0, "03.07.1950", "1200", "2", 0, 1, "480,25", "", true,
-                     true};
+            << Entry{0,      "61234,56", "150000", "22", 2,        2,  0,    "03.07.1950",
+                     "1200", "2",        0,        1,    "480,25", "", true, true};
         QTest::newRow("not insured, half a child, class II")
             << Entry{0, "28000", "45000", "8", 1, 0, 1, "28.02.1985", "", "0,5", 2, 0, "", "", false, false};
     }
@@ -391,15 +411,17 @@ private slots:
             QCOMPARE(Combo(*dlg, IDC_JAHR)->currentText(), QString::number(year));
             const Uses uses = UsesOf(year, entry.health == 1);
             const std::pair<int, bool> enabled[] = {
-                {IDC_VOR_2006, uses.agreed},      {IDC_KINDER, true},          {IDC_KINDERLOS, uses.childless},
-                {IDC_KRANKENVERSICHERUNG, uses.health}, {IDC_PKV_BEITRAG, uses.premium},
-                {IDC_ZUSATZBEITRAG, uses.rate},   {IDC_RV_OST, uses.east}};
+                {IDC_VOR_2006, uses.agreed},     {IDC_KINDER, true},
+                {IDC_KINDERLOS, uses.childless}, {IDC_KRANKENVERSICHERUNG, uses.health},
+                {IDC_PKV_BEITRAG, uses.premium}, {IDC_ZUSATZBEITRAG, uses.rate},
+                {IDC_RV_OST, uses.east}};
             for (const auto& [id, on] : enabled) {
-                QVERIFY2(dlg->GetDlgItem(id)->isEnabled() == on, qPrintable(QString("%1: %2").arg(year).arg(id)));
+                QVERIFY2(dlg->GetDlgItem(id)->isEnabled() == on,
+                         qPrintable(QString("%1: %2").arg(year).arg(id)));
             }
             const bool full = position % 2 == 1;
-            QTest::mouseClick(dlg->GetDlgItem(full ? IDC_VOLLBESTEUERUNG : IDC_FUENFTELREGELUNG), Qt::LeftButton, {},
-                              QPoint(5, 5));
+            QTest::mouseClick(dlg->GetDlgItem(full ? IDC_VOLLBESTEUERUNG : IDC_FUENFTELREGELUNG),
+                              Qt::LeftButton, {}, QPoint(5, 5));
             QCOMPARE(Results(*dlg), ToolResults(entry, full));
             // Beside the methods: the net severance of the other one.
             QCOMPARE(Edit(*dlg, IDC_ANDERE_METHODE)->text(), ToolResults(entry, !full)[3]);
@@ -413,7 +435,9 @@ private slots:
     void theWithholdingStandsBesideTheResults() {
         auto dlg = StartDialog();
         Entry entry{0, "52000", "80000", "16", 0, 1, 0, "10.10.1966", ""};
-        const auto amount = [&](int id) { return Edit(*dlg, id)->text().remove('.').replace(',', '.').toDouble(); };
+        const auto amount = [&](int id) {
+            return Edit(*dlg, id)->text().remove('.').replace(',', '.').toDouble();
+        };
         for (const int year : {2005, 2006, 2016, 2025, 2026}) {
             entry.yearIndex = year - 2002;
             Enter(*dlg, entry);
@@ -425,9 +449,11 @@ private slots:
                 continue;
             }
             QVERIFY(amount(IDC_EINBEHALT) > 0);
-            const double refund = label.contains("Nachzahlung") ? -amount(IDC_ERSTATTUNG) : amount(IDC_ERSTATTUNG);
+            const double refund =
+                label.contains("Nachzahlung") ? -amount(IDC_ERSTATTUNG) : amount(IDC_ERSTATTUNG);
             const double taxes = amount(IDC_LOHNSTEUER) + amount(IDC_SOLI) + amount(IDC_KIRCHENSTEUER_BETRAG);
-            QVERIFY2(std::abs(amount(IDC_EINBEHALT) - refund - taxes) < 0.015, qPrintable(QString::number(year)));
+            QVERIFY2(std::abs(amount(IDC_EINBEHALT) - refund - taxes) < 0.015,
+                     qPrintable(QString::number(year)));
         }
     }
 
@@ -438,13 +464,24 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("says");
         QTest::addColumn<QString>("mended");
-        QTest::newRow("point before three digits") << IDC_BRUTTOLOHN << "40.000" << "zählt als 40,00" << "40000";
-        QTest::newRow("thousands point") << IDC_BRUTTOLOHN << "45.000,50" << "ohne Tausenderpunkte: „45000,50“"
+        QTest::newRow("point before three digits") << IDC_BRUTTOLOHN << "40.000"
+                                                   << "zählt als 40,00"
+                                                   << "40000";
+        QTest::newRow("thousands point") << IDC_BRUTTOLOHN << "45.000,50"
+                                         << "ohne Tausenderpunkte: „45000,50“"
                                          << "45000,50";
-        QTest::newRow("letters") << IDC_ABFINDUNG << "dreißig" << "beginnt nicht mit einer Zahl" << "30000";
-        QTest::newRow("no such date") << IDC_GEBURTSDATUM << "31.02.1960" << "kein Tag des Kalenders" << "29.02.1960";
-        QTest::newRow("two-digit year") << IDC_GEBURTSDATUM << "01.01.60" << "zählt als das Jahr 0060" << "01.01.1960";
-        QTest::newRow("fraction of a child allowance") << IDC_KINDER << "1,3" << "zählt als 1,5" << "1,5";
+        QTest::newRow("letters") << IDC_ABFINDUNG << "dreißig"
+                                 << "beginnt nicht mit einer Zahl"
+                                 << "30000";
+        QTest::newRow("no such date") << IDC_GEBURTSDATUM << "31.02.1960"
+                                      << "kein Tag des Kalenders"
+                                      << "29.02.1960";
+        QTest::newRow("two-digit year") << IDC_GEBURTSDATUM << "01.01.60"
+                                        << "zählt als das Jahr 0060"
+                                        << "01.01.1960";
+        QTest::newRow("fraction of a child allowance") << IDC_KINDER << "1,3"
+                                                       << "zählt als 1,5"
+                                                       << "1,5";
     }
     void aReadingNoteShowsUntilTheTextIsMended() {
         QFETCH(int, field);
@@ -516,8 +553,11 @@ private slots:
     void firstStartShowsTheDefaults() {
         auto dlg = StartDialog();
         QVERIFY(dlg);
-        const std::pair<int, QString> texts[] = {{IDC_BRUTTOLOHN, "0"}, {IDC_ABFINDUNG, "0"}, {IDC_GEBURTSDATUM, ""},
-                                                 {IDC_FIRMA_SEIT, ""},   {IDC_VERLUST, ""}};
+        const std::pair<int, QString> texts[] = {{IDC_BRUTTOLOHN, "0"},
+                                                 {IDC_ABFINDUNG, "0"},
+                                                 {IDC_GEBURTSDATUM, ""},
+                                                 {IDC_FIRMA_SEIT, ""},
+                                                 {IDC_VERLUST, ""}};
         for (const auto& [id, text] : texts) QCOMPARE(Edit(*dlg, id)->text(), text);
         QCOMPARE(Combo(*dlg, IDC_JAHR)->currentText(), QString("2026"));
         QCOMPARE(Combo(*dlg, IDC_JAHR)->count(), 25);
@@ -533,9 +573,10 @@ private slots:
     }
 
     void restoringComputesOnceAfterAllInputs() {
-        WriteFile(ProfilePath(),
-                  "[MAIN]\nZVK=45.000,50\nABFINDUNG=30000\nGEBURTSDATUM=01.01.1960\nIN_FIRMA_SEIT=10\nVERLUST=100\n"
-                  "KSTEUER=2\nVOLLBESTEUERUNG=1\nSOZIALPFLICHTIG=0\nSTEUERKLASSE=3\n");
+        WriteFile(
+            ProfilePath(),
+            "[MAIN]\nZVK=45.000,50\nABFINDUNG=30000\nGEBURTSDATUM=01.01.1960\nIN_FIRMA_SEIT=10\nVERLUST=100\n"
+            "KSTEUER=2\nVOLLBESTEUERUNG=1\nSOZIALPFLICHTIG=0\nSTEUERKLASSE=3\n");
         auto dlg = StartDialog();
         QVERIFY(dlg);
         QCOMPARE(m_clock.calls, 1);
@@ -555,12 +596,16 @@ private slots:
     // comes back as it was.
     void theProfileKeepsTheNineAndTheNewInputs() {
         const std::vector<std::pair<std::string, std::string>> nine = {
-            {"ZVK", "45.000,50"},   {"ABFINDUNG", "30000"}, {"GEBURTSDATUM", "01.01.1960"},
-            {"IN_FIRMA_SEIT", "10"}, {"KSTEUER", "2"},      {"VOLLBESTEUERUNG", "1"},
-            {"SOZIALPFLICHTIG", "0"}, {"STEUERKLASSE", "3"}, {"VERLUST", "100"}};
-        const std::vector<std::pair<std::string, std::string>> added = {
-            {"VOR_2006", "1"},       {"KINDER", "1,5"},        {"KINDERLOS", "2"}, {"KRANKENVERSICHERUNG", "1"},
-            {"PKV_BEITRAG", "410,20"}, {"ZUSATZBEITRAG", "2,1"}, {"RV_OST", "1"}};
+            {"ZVK", "45.000,50"},     {"ABFINDUNG", "30000"}, {"GEBURTSDATUM", "01.01.1960"},
+            {"IN_FIRMA_SEIT", "10"},  {"KSTEUER", "2"},       {"VOLLBESTEUERUNG", "1"},
+            {"SOZIALPFLICHTIG", "0"}, {"STEUERKLASSE", "3"},  {"VERLUST", "100"}};
+        const std::vector<std::pair<std::string, std::string>> added = {{"VOR_2006", "1"},
+                                                                        {"KINDER", "1,5"},
+                                                                        {"KINDERLOS", "2"},
+                                                                        {"KRANKENVERSICHERUNG", "1"},
+                                                                        {"PKV_BEITRAG", "410,20"},
+                                                                        {"ZUSATZBEITRAG", "2,1"},
+                                                                        {"RV_OST", "1"}};
         const auto profile = [](const std::vector<std::pair<std::string, std::string>>& keys) {
             std::string text = "[MAIN]\n";
             for (const auto& [key, value] : keys) text += key + "=" + value + "\n";
@@ -575,7 +620,8 @@ private slots:
         QCOMPARE(Edit(*dlg, IDC_BRUTTOLOHN)->text(), QString("45.000,50"));
         QCOMPARE(Combo(*dlg, IDC_STEUERKLASSE)->currentIndex(), 3);
         QVERIFY(dlg->IsChecked(IDC_VOLLBESTEUERUNG));
-        for (int id : {IDC_KINDER, IDC_PKV_BEITRAG, IDC_ZUSATZBEITRAG}) QCOMPARE(Edit(*dlg, id)->text(), QString());
+        for (int id : {IDC_KINDER, IDC_PKV_BEITRAG, IDC_ZUSATZBEITRAG})
+            QCOMPARE(Edit(*dlg, id)->text(), QString());
         QCOMPARE(Combo(*dlg, IDC_KINDERLOS)->currentText(), QString("automatisch"));
         QCOMPARE(Combo(*dlg, IDC_KRANKENVERSICHERUNG)->currentText(), QString("gesetzlich"));
         QVERIFY(!dlg->IsChecked(IDC_VOR_2006) && !dlg->IsChecked(IDC_RV_OST));
@@ -662,8 +708,9 @@ private slots:
 
         const CProfileFile saved(ProfilePath().toStdString());
         for (const auto& [id, text] : texts) {
-            const auto key = std::find_if(kStoredInputs.begin(), kStoredInputs.end(),
-                                          [id = id](const StoredInput& input) { return input.controlId == id; });
+            const auto key =
+                std::find_if(kStoredInputs.begin(), kStoredInputs.end(),
+                             [id = id](const StoredInput& input) { return input.controlId == id; });
             QCOMPARE(QString::fromStdString(saved.GetProfileString("MAIN", key->key, "missing")), text);
         }
         QCOMPARE(saved.GetProfileInt("MAIN", "KSTEUER", -9), 1);
@@ -708,7 +755,8 @@ private slots:
         });
         QCOMPARE(dlg->DoModal(), int(QDialog::Rejected));
         QCOMPARE(CMessageBox::ShownMessages().size(), 1);
-        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QString("off by %1, %2").arg(offset.x()).arg(offset.y())));
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QString("off by %1, %2").arg(offset.x()).arg(offset.y())));
     }
 
     void tabOrderAndFocusAtStart() {
@@ -731,13 +779,31 @@ private slots:
         // the first start); the maker's link is reached with the mouse only, the
         // hidden partner link not at all. The controls of the column to the right
         // follow all of these; the ones 2026 does not read are passed by.
-        const QList<int> expected{IDC_LINK_HOMEPAGE, IDC_JAHR,         IDC_BRUTTOLOHN, IDC_ABFINDUNG,
-                                  IDC_FIRMA_SEIT,    IDC_STEUERKLASSE, IDC_KIRCHENSTEUER, IDC_SOZIALPFLICHTIG,
-                                  IDC_GEBURTSDATUM,  IDC_VERLUST,      IDOK,           IDC_LOHNSTEUER,
-                                  IDC_NETTO,         IDC_SOLI,         IDC_KIRCHENSTEUER_BETRAG,
-                                  IDC_FUENFTELREGELUNG, IDC_KINDER,    IDC_KINDERLOS, IDC_KRANKENVERSICHERUNG,
-                                  IDC_ZUSATZBEITRAG, IDC_ANDERE_METHODE, IDC_EINBEHALT, IDC_ERSTATTUNG,
-                                  IDC_BERECHNUNG,    IDC_LINK_HOMEPAGE};
+        const QList<int> expected{IDC_LINK_HOMEPAGE,
+                                  IDC_JAHR,
+                                  IDC_BRUTTOLOHN,
+                                  IDC_ABFINDUNG,
+                                  IDC_FIRMA_SEIT,
+                                  IDC_STEUERKLASSE,
+                                  IDC_KIRCHENSTEUER,
+                                  IDC_SOZIALPFLICHTIG,
+                                  IDC_GEBURTSDATUM,
+                                  IDC_VERLUST,
+                                  IDOK,
+                                  IDC_LOHNSTEUER,
+                                  IDC_NETTO,
+                                  IDC_SOLI,
+                                  IDC_KIRCHENSTEUER_BETRAG,
+                                  IDC_FUENFTELREGELUNG,
+                                  IDC_KINDER,
+                                  IDC_KINDERLOS,
+                                  IDC_KRANKENVERSICHERUNG,
+                                  IDC_ZUSATZBEITRAG,
+                                  IDC_ANDERE_METHODE,
+                                  IDC_EINBEHALT,
+                                  IDC_ERSTATTUNG,
+                                  IDC_BERECHNUNG,
+                                  IDC_LINK_HOMEPAGE};
         QCOMPARE(order, expected);
     }
 
@@ -759,8 +825,10 @@ private slots:
         const struct {
             Qt::Key key;
             int chosen;
-        } steps[] = {{Qt::Key_Right, IDC_VOLLBESTEUERUNG}, {Qt::Key_Right, IDC_FUENFTELREGELUNG},
-                     {Qt::Key_Down, IDC_VOLLBESTEUERUNG},  {Qt::Key_Up, IDC_FUENFTELREGELUNG},
+        } steps[] = {{Qt::Key_Right, IDC_VOLLBESTEUERUNG},
+                     {Qt::Key_Right, IDC_FUENFTELREGELUNG},
+                     {Qt::Key_Down, IDC_VOLLBESTEUERUNG},
+                     {Qt::Key_Up, IDC_FUENFTELREGELUNG},
                      {Qt::Key_Left, IDC_VOLLBESTEUERUNG}};
         dlg->GetDlgItem(IDC_KIRCHENSTEUER_BETRAG)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -811,7 +879,8 @@ private slots:
             return field->grab().toImage().pixelColor(4, field->height() / 2);
         };
         const QColor window = dlg->palette().color(QPalette::Window);
-        for (int id : {IDC_LOHNSTEUER, IDC_SOLI, IDC_KIRCHENSTEUER_BETRAG, IDC_NETTO}) QCOMPARE(background(id), window);
+        for (int id : {IDC_LOHNSTEUER, IDC_SOLI, IDC_KIRCHENSTEUER_BETRAG, IDC_NETTO})
+            QCOMPARE(background(id), window);
         for (int id : {IDC_BRUTTOLOHN, IDC_ABFINDUNG, IDC_FIRMA_SEIT, IDC_GEBURTSDATUM, IDC_VERLUST}) {
             QCOMPARE(background(id), dlg->palette().color(QPalette::Base));
         }
@@ -831,7 +900,8 @@ private slots:
     void theBannersRotateWithPictureAddressAndTooltip() {
         // The shipped pictures lie beside the test program.
         for (const char* picture : {"banner-netto.jpg", "banner-tipps.jpg"}) {
-            QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/" + picture, m_programDir->filePath(picture)));
+            QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/" + picture,
+                                m_programDir->filePath(picture)));
         }
         WriteFile(m_programDir->filePath("banner1.txt"),
                   "1;banner-netto.jpg;https://netto.example/;20;x;Netto-Tipp;-\r\n"
@@ -948,7 +1018,8 @@ private slots:
         }
         QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(kHomepageUrl)});
         const QStringList expected{QString("Fehler: Die Seite\n\n'%1'\n\nkonnte nicht geöffnet werden: "
-                                           "Es ließ sich kein Webbrowser starten.").arg(kHomepageUrl)};
+                                           "Es ließ sich kein Webbrowser starten.")
+                                       .arg(kHomepageUrl)};
         QCOMPARE(CMessageBox::ShownMessages(), browserStarts ? QStringList() : expected);
         QVERIFY(dlg->isVisible());
     }
@@ -987,7 +1058,8 @@ private slots:
         // The offscreen window system draws a frame of its own, known at once.
         QVERIFY(dlg->frameGeometry() != dlg->geometry());
         const QPoint offset = dlg->frameGeometry().center() - dlg->screen()->availableGeometry().center();
-        QVERIFY2(offset.manhattanLength() <= 1, qPrintable(QString("off by %1, %2").arg(offset.x()).arg(offset.y())));
+        QVERIFY2(offset.manhattanLength() <= 1,
+                 qPrintable(QString("off by %1, %2").arg(offset.x()).arg(offset.y())));
     }
 
     void changedInputsAreSavedShortlyAfterABurst() {
@@ -997,10 +1069,10 @@ private slots:
             QTest::qWait(4 * m_saveDelay);
             return !QFile::exists(ProfilePath());
         };
-        QVERIFY(nothingWritten());          // no change
-        Choose(*dlg, IDC_JAHR, 1);          // the year is not kept
+        QVERIFY(nothingWritten());  // no change
+        Choose(*dlg, IDC_JAHR, 1);  // the year is not kept
         QVERIFY(nothingWritten());
-        Type(*dlg, IDC_BRUTTOLOHN, "0");    // typed as it stood
+        Type(*dlg, IDC_BRUTTOLOHN, "0");  // typed as it stood
         QVERIFY(nothingWritten());
 
         Type(*dlg, IDC_GEBURTSDATUM, "01.02.1960");
@@ -1043,7 +1115,8 @@ private slots:
             std::memcpy(event.data() + 4, &id, sizeof id);
             std::memcpy(event.data() + 8, &id, sizeof id);
             qintptr result = 0;
-            QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event.data(), &result);
+            QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event.data(),
+                                                                    &result);
         };
         destroyNotice(dlg->winId() + 1000);  // another window
         QTest::qWait(50);
@@ -1052,7 +1125,8 @@ private slots:
 
         destroyNotice(dlg->winId());
         QTRY_VERIFY(dlg->isHidden());
-        QCOMPARE(CProfileFile(ProfilePath().toStdString()).GetProfileString("MAIN", "ZVK", ""), std::string("45000"));
+        QCOMPARE(CProfileFile(ProfilePath().toStdString()).GetProfileString("MAIN", "ZVK", ""),
+                 std::string("45000"));
     }
 
     // The toolkit ends the program with exit() when the display's connection
@@ -1070,7 +1144,8 @@ private slots:
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status));
-        QCOMPARE(CProfileFile(ProfilePath().toStdString()).GetProfileString("MAIN", "ZVK", ""), std::string("45000"));
+        QCOMPARE(CProfileFile(ProfilePath().toStdString()).GetProfileString("MAIN", "ZVK", ""),
+                 std::string("45000"));
     }
 
     void aClickOpensTheBannerOnlyInsideTheStrip() {

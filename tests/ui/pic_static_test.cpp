@@ -99,7 +99,8 @@ private slots:
         QCOMPARE(image.pixel(f, bottom), kBottomLeft);
         QCOMPARE(image.pixel(right, bottom), kBottomRight);
         // Just outside the picture: the frame, or the background where the strip is larger.
-        const QList<QPoint> outside{{f - 1, f}, {f, f - 1}, {right + 1, f}, {f, bottom + 1}, {right + 1, bottom + 1}};
+        const QList<QPoint> outside{
+            {f - 1, f}, {f, f - 1}, {right + 1, f}, {f, bottom + 1}, {right + 1, bottom + 1}};
         for (const QPoint& p : outside) {
             if (!image.rect().contains(p)) continue;
             const QRgb pixel = image.pixel(p);
@@ -112,8 +113,8 @@ private slots:
     // of the picture area: no band of another colour closes them off.
     void shipped_pictures_run_to_the_bottom_edge_data() {
         QTest::addColumn<QString>("file");
-        for (const char* file :
-             {"berechnung1.dat", "berechnung13.dat", "banner-netto.jpg", "banner-fuenftel.jpg", "banner-tipps.jpg"}) {
+        for (const char* file : {"berechnung1.dat", "berechnung13.dat", "banner-netto.jpg",
+                                 "banner-fuenftel.jpg", "banner-tipps.jpg"}) {
             QTest::newRow(file) << QString(file);
         }
     }
@@ -132,9 +133,9 @@ private slots:
             for (int x = f; x < f + CPicStatic::kPictureWidth; ++x) {
                 const QColor above = image.pixelColor(x, reference);
                 const QColor here = image.pixelColor(x, y);
-                const int difference = std::max({std::abs(here.red() - above.red()),
-                                                 std::abs(here.green() - above.green()),
-                                                 std::abs(here.blue() - above.blue())});
+                const int difference =
+                    std::max({std::abs(here.red() - above.red()), std::abs(here.green() - above.green()),
+                              std::abs(here.blue() - above.blue())});
                 QVERIFY2(difference <= 16, qPrintable(QString("a band at %1,%2").arg(x).arg(y)));
             }
         }

@@ -51,8 +51,9 @@ private slots:
         const QStringList english{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"};
         QTest::newRow("no language") << QLocale::c() << false << english;
         QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << true
-                                << QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
-                                               "Einf&ügen", "Löschen", "Alles auswählen"};
+                                << QStringList{"&Rückgängig",    "Wieder&herstellen", "&Ausschneiden",
+                                               "&Kopieren",      "Einf&ügen",         "Löschen",
+                                               "Alles auswählen"};
     }
     void theToolkitSpeaksTheUsersLanguage() {
         QFETCH(QLocale, locale);

@@ -85,7 +85,8 @@ private slots:
         QTest::newRow("right click") << Qt::RightButton << false << 0 << Codes{NM_RCLICK};
         QTest::newRow("right double-click") << Qt::RightButton << true << 0 << Codes{NM_RCLICK, NM_RDBLCLK};
         QTest::newRow("middle click") << Qt::MiddleButton << false << 0 << Codes{WLN_MCLICK};
-        QTest::newRow("middle double-click") << Qt::MiddleButton << true << 0 << Codes{WLN_MCLICK, WLN_MDBLCLK};
+        QTest::newRow("middle double-click")
+            << Qt::MiddleButton << true << 0 << Codes{WLN_MCLICK, WLN_MDBLCLK};
     }
     void buttons() {
         QFETCH(Qt::MouseButton, button);
@@ -154,20 +155,28 @@ private slots:
         QTest::addColumn<bool>("desktopAccepts");
         QTest::addColumn<QString>("opened");
         QTest::addColumn<uint>("lastError");
-        QTest::newRow("https") << "https://www.lohmira.example/rechner" << "x" << true
-                               << "https://www.lohmira.example/rechner" << uint(kLinkOpened);
-        QTest::newRow("http in capitals") << "HTTP://Partner.Example/" << "x" << true << "http://partner.example/"
-                                          << uint(kLinkOpened);
-        QTest::newRow("empty address opens the text") << "" << "https://text.example/" << true
-                                                      << "https://text.example/" << uint(kLinkOpened);
-        QTest::newRow("desktop refuses") << "https://www.lohmira.example/" << "x" << false
-                                         << "https://www.lohmira.example/" << uint(kLinkNotAccepted);
-        QTest::newRow("file") << "file:///etc/passwd" << "x" << true << "" << uint(kLinkNotWebAddress);
-        QTest::newRow("javascript") << "javascript:alert(1)" << "x" << true << "" << uint(kLinkNotWebAddress);
-        QTest::newRow("program path") << "/usr/bin/xterm" << "x" << true << "" << uint(kLinkNotWebAddress);
-        QTest::newRow("ftp") << "ftp://files.example/" << "x" << true << "" << uint(kLinkNotWebAddress);
-        QTest::newRow("no host") << "http://" << "x" << true << "" << uint(kLinkNotWebAddress);
-        QTest::newRow("empty address and text") << "" << "" << true << "" << uint(kLinkNotWebAddress);
+        QTest::newRow("https") << "https://www.lohmira.example/rechner"
+                               << "x" << true << "https://www.lohmira.example/rechner" << uint(kLinkOpened);
+        QTest::newRow("http in capitals") << "HTTP://Partner.Example/"
+                                          << "x" << true << "http://partner.example/" << uint(kLinkOpened);
+        QTest::newRow("empty address opens the text")
+            << ""
+            << "https://text.example/" << true << "https://text.example/" << uint(kLinkOpened);
+        QTest::newRow("desktop refuses")
+            << "https://www.lohmira.example/"
+            << "x" << false << "https://www.lohmira.example/" << uint(kLinkNotAccepted);
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "x" << true << "" << uint(kLinkNotWebAddress);
+        QTest::newRow("javascript") << "javascript:alert(1)"
+                                    << "x" << true << "" << uint(kLinkNotWebAddress);
+        QTest::newRow("program path") << "/usr/bin/xterm"
+                                      << "x" << true << "" << uint(kLinkNotWebAddress);
+        QTest::newRow("ftp") << "ftp://files.example/"
+                             << "x" << true << "" << uint(kLinkNotWebAddress);
+        QTest::newRow("no host") << "http://"
+                                 << "x" << true << "" << uint(kLinkNotWebAddress);
+        QTest::newRow("empty address and text") << ""
+                                                << "" << true << "" << uint(kLinkNotWebAddress);
     }
     void addresses() {
         QFETCH(QString, url);

@@ -15,8 +15,7 @@ private slots:
         QTest::newRow("short") << prefix << prefix;
         QTest::newRow("exactly 4096 bytes") << full << full;
         QTest::newRow("longer, cut at 4096") << full + "bcd" << full;
-        QTest::newRow("two-byte letter across the cut")
-            << full.left(4095) + "\xC3\xA4x" << full.left(4095);
+        QTest::newRow("two-byte letter across the cut") << full.left(4095) + "\xC3\xA4x" << full.left(4095);
         QTest::newRow("three-byte sign ending at the cut")
             << full.left(4093) + "\xE2\x82\xAC" + "x" << full.left(4093) + "\xE2\x82\xAC";
         QTest::newRow("four-byte sign across the cut")
@@ -36,8 +35,10 @@ private slots:
     void left_drag_data() {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("offered");
-        QTest::newRow("address") << "https://www.lohmira.example/" << "https://www.lohmira.example/";
-        QTest::newRow("empty address gives the text") << "" << "Lohmira im Netz";
+        QTest::newRow("address") << "https://www.lohmira.example/"
+                                 << "https://www.lohmira.example/";
+        QTest::newRow("empty address gives the text") << ""
+                                                      << "Lohmira im Netz";
     }
     void left_drag() {
         QFETCH(QString, url);

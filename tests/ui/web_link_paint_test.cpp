@@ -73,7 +73,7 @@ private slots:
         const QImage image = link.grab().toImage();
         QVERIFY(Shows(image, link.*expected));
         for (QColor CWebLinkCtrl::*other : {&CWebLinkCtrl::m_crLink, &CWebLinkCtrl::m_crVisited,
-                                             &CWebLinkCtrl::m_crHover, &CWebLinkCtrl::m_crDisabled}) {
+                                            &CWebLinkCtrl::m_crHover, &CWebLinkCtrl::m_crDisabled}) {
             if (other != expected) QVERIFY2(!Shows(image, link.*other), "a colour of another state shows");
         }
         // The background fills the whole widget, also below and beside the text.

@@ -38,8 +38,8 @@ double ReadFieldAmount(const ISeveranceForm& form, int controlId, std::string_vi
     std::vector<ReadingNote> read;
     double value = ReadAmountEntry(SeveranceEntry::Wage, text, read);
     for (const ReadingNote& note : read) notes.push_back({controlId, GermanNote(note, name)});
-    const bool negativeNoted = std::any_of(read.begin(), read.end(),
-                                           [](const ReadingNote& n) { return n.kind == ReadingNoteKind::Negative; });
+    const bool negativeNoted = std::any_of(
+        read.begin(), read.end(), [](const ReadingNote& n) { return n.kind == ReadingNoteKind::Negative; });
     if (!(value > 0)) return 0.0;
     double counted = std::min(value, largest);
     if (step > 0) counted = std::round(counted / step) * step;
@@ -61,9 +61,7 @@ const InputList* DialogListOf(int controlId) {
     return nullptr;
 }
 
-int StartPosition(const InputList& list) {
-    return list.defaultIndex;
-}
+int StartPosition(const InputList& list) { return list.defaultIndex; }
 
 int ControlOfEntry(SeveranceEntry entry) {
     switch (entry) {
@@ -91,13 +89,15 @@ SeveranceEntries ReadDialogEntries(const ISeveranceForm& form, std::vector<Field
     values.fullTaxation = form.IsChecked(IDC_VOLLBESTEUERUNG);
 
     values.agreedBefore2006 = form.IsChecked(IDC_VOR_2006);
-    values.children = ReadFieldAmount(form, IDC_KINDER, "Kinderfreibeträge", kMostChildAllowances, 0.5, notes);
+    values.children =
+        ReadFieldAmount(form, IDC_KINDER, "Kinderfreibeträge", kMostChildAllowances, 0.5, notes);
     const int childless = SelectedValue(form, IDC_KINDERLOS);
     if (childless >= 0) values.childless = childless != 0;
     values.health = static_cast<HealthInsurance>(SelectedValue(form, IDC_KRANKENVERSICHERUNG));
     values.privatePremium = ReadFieldAmount(form, IDC_PKV_BEITRAG, "PKV-Beitrag", kHighestPremium, 0, notes);
     if (const std::string rate = form.GetEditText(IDC_ZUSATZBEITRAG); !IsBlank(rate)) {
-        values.additionalRate = ReadFieldAmount(form, IDC_ZUSATZBEITRAG, "Zusatzbeitrag", kHighestRate, 0, notes);
+        values.additionalRate =
+            ReadFieldAmount(form, IDC_ZUSATZBEITRAG, "Zusatzbeitrag", kHighestRate, 0, notes);
     }
     values.eastPensionCeiling = form.IsChecked(IDC_RV_OST);
     return entries;

@@ -25,8 +25,9 @@ std::string NegativeNote(const ReadingNote& note, const std::string& typed, bool
     switch (note.entry) {
     case SeveranceEntry::Allowances: return typed + " ist negativ und erhöht daher den Lohn.";
     case SeveranceEntry::Severance:
-        return typed + " ist negativ: sie trägt keine Steuer, und die Nettoabfindung ist der Betrag wie "
-                       "eingegeben.";
+        return typed +
+               " ist negativ: sie trägt keine Steuer, und die Nettoabfindung ist der Betrag wie "
+               "eingegeben.";
     default: return typed + " ist negativ; der Lohn abzüglich der Freibeträge wird unter 0 als 0 besteuert.";
     }
 }
@@ -40,9 +41,10 @@ std::string Describe(const ReadingNote& note, std::string_view fieldName, bool o
         note.part.empty() ? typed + " beginnt nicht mit einer Zahl und zählt daher als " + value + "."
                           : typed + " ist nicht ganz eine Zahl: nur " + GermanQuoted(note.part) +
                                 " zählt, daher zählt es als " + value + ".";
-    const std::string advice = decimals == 0
-                                   ? " Schreiben Sie es in Ziffern, etwa „20“."
-                                   : " Schreiben Sie Ziffern mit höchstens einem Dezimalkomma oder -punkt, etwa „1234,56“.";
+    const std::string advice =
+        decimals == 0
+            ? " Schreiben Sie es in Ziffern, etwa „20“."
+            : " Schreiben Sie Ziffern mit höchstens einem Dezimalkomma oder -punkt, etwa „1234,56“.";
     const std::string limit = std::to_string(kAmountBufferSize - 1);
 
     switch (note.kind) {
@@ -52,9 +54,11 @@ std::string Describe(const ReadingNote& note, std::string_view fieldName, bool o
     case ReadingNoteKind::NoNumber:
     case ReadingNoteKind::PartlyANumber: return howItReads + advice;
     case ReadingNoteKind::ThousandsPoint:
-        return howItReads + " Schreiben Sie es ohne Tausenderpunkte: " + GermanQuoted(note.withoutPoints) + ".";
+        return howItReads + " Schreiben Sie es ohne Tausenderpunkte: " + GermanQuoted(note.withoutPoints) +
+               ".";
     case ReadingNoteKind::BeyondLargest:
-        return typed + " liegt über dem größten Betrag, den der Rechner liest, und zählt daher als " + value + ".";
+        return typed + " liegt über dem größten Betrag, den der Rechner liest, und zählt daher als " + value +
+               ".";
     case ReadingNoteKind::Negative: return NegativeNote(note, typed, ownEntry);
     case ReadingNoteKind::FractionOfYear:
         return typed + " ist keine ganze Zahl von Jahren; es zählt als " + value + ".";
@@ -63,8 +67,9 @@ std::string Describe(const ReadingNote& note, std::string_view fieldName, bool o
     case ReadingNoteKind::BirthPartNotANumber: {
         const char* partNames[] = {"der Tag", "der Monat", "das Jahr"};
         return typed + ": " + partNames[note.birthPart % 3] + " " + GermanQuoted(note.part) +
-               " ist nicht ganz eine Zahl und zählt als " + std::to_string(static_cast<long long>(note.value)) +
-               "; schreiben Sie das Datum als" + kDateExample + ".";
+               " ist nicht ganz eine Zahl und zählt als " +
+               std::to_string(static_cast<long long>(note.value)) + "; schreiben Sie das Datum als" +
+               kDateExample + ".";
     }
     case ReadingNoteKind::BirthExtraParts:
         return typed + ": nur Tag, Monat und Jahr zählen; der Rest wird übergangen.";
@@ -80,8 +85,9 @@ std::string Describe(const ReadingNote& note, std::string_view fieldName, bool o
                "; schreiben Sie das Datum mit vierstelliger Jahreszahl als" + kDateExample + ".";
     }
     case ReadingNoteKind::BirthBefore1900:
-        return typed + " liegt vor 1900 und zählt daher als kein Alter: keine Altersentlastung und der "
-                       "niedrigste steuerfreie Teil.";
+        return typed +
+               " liegt vor 1900 und zählt daher als kein Alter: keine Altersentlastung und der "
+               "niedrigste steuerfreie Teil.";
     case ReadingNoteKind::BirthAfterAgeDate:
         return typed + " liegt nach dem " + DateOfDayNumber(static_cast<long long>(note.value)) +
                ", dem Tag, an dem das Alter genommen wird, und zählt daher als kein Alter: keine "
@@ -133,6 +139,6 @@ std::string GermanIncompleteBirthDate(const std::string& text) {
     bool blank = true;
     for (const char c : text) blank = blank && (c == ' ' || c == '\t');
     if (blank) return std::string("Bitte das Geburtsdatum eingeben:") + kDateExample + ".";
-    return "Geburtsdatum " + GermanQuoted(text) + ": es braucht Tag, Monat und Jahr, durch Punkte getrennt:" +
-           kDateExample + ".";
+    return "Geburtsdatum " + GermanQuoted(text) +
+           ": es braucht Tag, Monat und Jahr, durch Punkte getrennt:" + kDateExample + ".";
 }

@@ -33,8 +33,9 @@ void ShowResult(ISeveranceForm& form, int controlId, double value) {
     SetEditDouble(value, 2, field, true);
 }
 
-constexpr int kResultFields[] = {IDC_LOHNSTEUER, IDC_SOLI, IDC_KIRCHENSTEUER_BETRAG, IDC_NETTO,
-                                 IDC_ANDERE_METHODE, IDC_EINBEHALT, IDC_ERSTATTUNG};
+constexpr int kResultFields[] = {IDC_LOHNSTEUER, IDC_SOLI,           IDC_KIRCHENSTEUER_BETRAG,
+                                 IDC_NETTO,      IDC_ANDERE_METHODE, IDC_EINBEHALT,
+                                 IDC_ERSTATTUNG};
 
 // Whether a note belongs to a control the year reads: a note on a field the
 // calculation leaves aside would only distract.
@@ -92,7 +93,8 @@ FormUpdate OnInputChanged(ISeveranceForm& form, const IClock& clock) {
     if (const std::optional<WithholdingView> withholding = EmployerWithholding(input, result)) {
         ShowResult(form, IDC_EINBEHALT, withholding->withheld);
         ShowResult(form, IDC_ERSTATTUNG, std::fabs(withholding->refund));
-        update.refundLabel = withholding->refund < 0 ? "Erwartete Nachzahlung in EUR:" : "Erwartete Erstattung in EUR:";
+        update.refundLabel =
+            withholding->refund < 0 ? "Erwartete Nachzahlung in EUR:" : "Erwartete Erstattung in EUR:";
     } else {
         // Before 2006 there is no flow chart of the employer's withholding.
         form.SetResultText(IDC_EINBEHALT, "");

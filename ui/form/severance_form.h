@@ -22,20 +22,20 @@ inline constexpr int IDC_VERLUST = 1019;               // edit: allowances and l
 
 // The inputs the later years' charts take, and what the window shows beside the
 // four results.
-inline constexpr int IDC_VOR_2006 = 1020;           // check: agreed before 1 January 2006
-inline constexpr int IDC_KINDER = 1021;             // edit: child allowances
-inline constexpr int IDC_KINDERLOS = 1022;          // combo: childless surcharge "automatisch", "Ja", "Nein"
-inline constexpr int IDC_KRANKENVERSICHERUNG = 1023; // combo: "gesetzlich", "privat"
-inline constexpr int IDC_PKV_BEITRAG = 1024;        // edit: monthly premium of a private insurance
-inline constexpr int IDC_ZUSATZBEITRAG = 1025;      // edit: additional contribution rate in percent
-inline constexpr int IDC_RV_OST = 1026;             // check: the East pension ceiling
-inline constexpr int IDC_ANDERE_METHODE = 1027;     // result: net severance by the other method
-inline constexpr int IDC_EINBEHALT = 1028;          // result: what the employer withholds at payout
-inline constexpr int IDC_ERSTATTUNG = 1029;         // result: the expected refund or back-payment
-inline constexpr int IDC_ANDERE_METHODE_TEXT = 1030; // label of the other method's figure
-inline constexpr int IDC_ERSTATTUNG_TEXT = 1031;    // label of the refund or back-payment
-inline constexpr int IDC_STATUS = 1032;             // label: the status line under the results
-inline constexpr int IDC_BERECHNUNG = 1033;         // button: opens the step report
+inline constexpr int IDC_VOR_2006 = 1020;   // check: agreed before 1 January 2006
+inline constexpr int IDC_KINDER = 1021;     // edit: child allowances
+inline constexpr int IDC_KINDERLOS = 1022;  // combo: childless surcharge "automatisch", "Ja", "Nein"
+inline constexpr int IDC_KRANKENVERSICHERUNG = 1023;  // combo: "gesetzlich", "privat"
+inline constexpr int IDC_PKV_BEITRAG = 1024;          // edit: monthly premium of a private insurance
+inline constexpr int IDC_ZUSATZBEITRAG = 1025;        // edit: additional contribution rate in percent
+inline constexpr int IDC_RV_OST = 1026;               // check: the East pension ceiling
+inline constexpr int IDC_ANDERE_METHODE = 1027;       // result: net severance by the other method
+inline constexpr int IDC_EINBEHALT = 1028;            // result: what the employer withholds at payout
+inline constexpr int IDC_ERSTATTUNG = 1029;           // result: the expected refund or back-payment
+inline constexpr int IDC_ANDERE_METHODE_TEXT = 1030;  // label of the other method's figure
+inline constexpr int IDC_ERSTATTUNG_TEXT = 1031;      // label of the refund or back-payment
+inline constexpr int IDC_STATUS = 1032;               // label: the status line under the results
+inline constexpr int IDC_BERECHNUNG = 1033;           // button: opens the step report
 
 // What the input-change handler needs of the dialog: read the inputs, show the
 // results. The dialog implements it over its own controls.

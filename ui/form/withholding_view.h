@@ -15,4 +15,5 @@ struct WithholdingView {
 
 // Empty for a year without a chart (2002 to 2005), and when the chart refused
 // the inputs.
-std::optional<WithholdingView> EmployerWithholding(const SeveranceInput& input, const SeveranceResult& result);
+std::optional<WithholdingView> EmployerWithholding(const SeveranceInput& input,
+                                                   const SeveranceResult& result);

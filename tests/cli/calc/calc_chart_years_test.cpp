@@ -75,7 +75,8 @@ std::string EuroText(long cents) {
 
 std::vector<std::filesystem::path> TableFiles(int year) {
     std::vector<std::filesystem::path> files;
-    const std::filesystem::path folder = std::filesystem::path(LOHMIRA_CHART_TABLES_DIR) / std::to_string(year);
+    const std::filesystem::path folder =
+        std::filesystem::path(LOHMIRA_CHART_TABLES_DIR) / std::to_string(year);
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() == ".csv") files.push_back(entry.path());
     }
@@ -101,9 +102,10 @@ TEST(CalcChartYears, TheWageOnlyRunIsTheMinistrysTable) {
                     long cents = 0;
                     if (variant == december->variant) {
                         const nlohmann::json answer = answers.Answer(
-                            "{\"year\": " + std::to_string(year) + ", \"wage\": " + std::to_string(row.wageEuro) +
-                            ", \"birth\": \"1.1." + std::to_string(year - 40) + "\", \"today\": \"" +
-                            std::to_string(year) + "-12-31\", \"tax_class\": \"" + kClassNames[taxClass - 1] +
+                            "{\"year\": " + std::to_string(year) +
+                            ", \"wage\": " + std::to_string(row.wageEuro) + ", \"birth\": \"1.1." +
+                            std::to_string(year - 40) + "\", \"today\": \"" + std::to_string(year) +
+                            "-12-31\", \"tax_class\": \"" + kClassNames[taxClass - 1] +
                             "\", \"social_insurance\": " + (general ? "true" : "false") + "}");
                         const nlohmann::json& wageRun = answer.at("runs").at(0);
                         EXPECT_EQ(wageRun.at("run"), "wage");
@@ -118,16 +120,17 @@ TEST(CalcChartYears, TheWageOnlyRunIsTheMinistrysTable) {
                         input.year = year;
                         input.taxClass = taxClass;
                         input.insured = general;
-                        cents = std::lround(
-                            RunChartEstimate(input, ChartAgeFacts{40, false, year - 40}, *chart, row.wageEuro * 100.0)
-                                .wageTax *
-                            100);
+                        cents = std::lround(RunChartEstimate(input, ChartAgeFacts{40, false, year - 40},
+                                                             *chart, row.wageEuro * 100.0)
+                                                .wageTax *
+                                            100);
                     } else {
-                        continue;  // a table of a variant before December; the year's December table is checked
+                        continue;  // a table of a variant before December; the year's December table is
+                                   // checked
                     }
                     if (cents != expected && ++mismatches <= 3) {
-                        ADD_FAILURE() << file << ": wage " << row.wageEuro << " class " << taxClass << ": " << cents
-                                      << " cents, table " << expected;
+                        ADD_FAILURE() << file << ": wage " << row.wageEuro << " class " << taxClass << ": "
+                                      << cents << " cents, table " << expected;
                     }
                 }
             }
@@ -174,11 +177,13 @@ Person RandomPerson(std::mt19937& random) {
 
 std::string CalcLine(const Person& p, int year) {
     return "{\"year\": " + std::to_string(year) + ", \"wage\": " + EuroText(p.wageCents) +
-           ", \"severance\": " + EuroText(p.severanceCents) + ", \"birth\": \"1.1." + std::to_string(year - p.age) +
-           "\", \"today\": \"" + std::to_string(year) + "-12-31\", \"tax_class\": \"" + kClassNames[p.taxClass - 1] +
+           ", \"severance\": " + EuroText(p.severanceCents) + ", \"birth\": \"1.1." +
+           std::to_string(year - p.age) + "\", \"today\": \"" + std::to_string(year) +
+           "-12-31\", \"tax_class\": \"" + kClassNames[p.taxClass - 1] +
            "\", \"church_rate\": " + std::to_string(p.churchRate) +
            ", \"social_insurance\": " + (p.insured ? "true" : "false") + ", \"health\": \"" +
-           (p.privateHealth ? "private" : "statutory") + "\", \"private_premium\": " + EuroText(p.premiumCents) +
+           (p.privateHealth ? "private" : "statutory") +
+           "\", \"private_premium\": " + EuroText(p.premiumCents) +
            ", \"children\": " + std::to_string(p.childHalves / 2) + (p.childHalves % 2 ? ".5" : "") +
            ", \"east_pension_ceiling\": " + (p.east ? "true" : "false") + "}";
 }
@@ -209,9 +214,12 @@ std::string EngineLine(const Person& p, int year) {
         line["ALTER1"] = 1;
         line["AJAHR"] = year - p.age + 65;
     }
-    if (year <= 2009) line["KRV"] = p.insured ? 0 : 1;
-    else if (year <= 2024) line["KRV"] = !p.insured ? 2 : p.east ? 1 : 0;
-    else line["KRV"] = p.insured ? 0 : 1;
+    if (year <= 2009)
+        line["KRV"] = p.insured ? 0 : 1;
+    else if (year <= 2024)
+        line["KRV"] = !p.insured ? 2 : p.east ? 1 : 0;
+    else
+        line["KRV"] = p.insured ? 0 : 1;
     auto set = [&](const char* name, auto value) {
         if (HasInput(year, name)) line[name] = value;
     };
@@ -251,24 +259,28 @@ TEST(CalcChartYears, TheWithholdingIsLohmiraEnginesChartRun) {
             const bool severalYears = year <= 2024;
             const double tax = engine.at(severalYears ? "STV" : "STS").get<double>();
             const double surcharge = engine.at(severalYears ? "SOLZV" : "SOLZS").get<double>();
-            const double church = engine.at(severalYears ? "BKV" : "BKS").get<double>() * p.churchRate / 10000.0;
-            const bool same = withheld.at("computed") == true && withheld.at("one_fifth_rule") == severalYears &&
+            const double church =
+                engine.at(severalYears ? "BKV" : "BKS").get<double>() * p.churchRate / 10000.0;
+            const bool same = withheld.at("computed") == true &&
+                              withheld.at("one_fifth_rule") == severalYears &&
                               withheld.at("chart") == std::string(SeveranceChart(year)->variant) &&
                               std::lround(withheld.at("wage_tax").get<double>() * 100) == std::lround(tax) &&
                               std::lround(withheld.at("solidarity_surcharge").get<double>() * 100) ==
                                   std::lround(surcharge) &&
                               std::abs(withheld.at("church_tax").get<double>() - church) < 1e-6;
             if (!same && ++mismatches <= 3) {
-                ADD_FAILURE() << year << " case " << i << ":\n  " << CalcLine(p, year) << "\n  " << withheld.dump()
-                              << "\n  " << EngineLine(p, year) << "\n  " << engineAnswer;
+                ADD_FAILURE() << year << " case " << i << ":\n  " << CalcLine(p, year) << "\n  "
+                              << withheld.dump() << "\n  " << EngineLine(p, year) << "\n  " << engineAnswer;
             }
             // What the return gives back is the withheld taxes less the assessed ones.
-            const double assessed = calc.at("wage_tax").get<double>() + calc.at("solidarity_surcharge").get<double>() +
+            const double assessed = calc.at("wage_tax").get<double>() +
+                                    calc.at("solidarity_surcharge").get<double>() +
                                     calc.at("church_tax").get<double>();
             const double withheldTotal = withheld.at("wage_tax").get<double>() +
                                          withheld.at("solidarity_surcharge").get<double>() +
                                          withheld.at("church_tax").get<double>();
-            EXPECT_NEAR(withheld.at("refund").get<double>(), withheldTotal - assessed, 0.015) << CalcLine(p, year);
+            EXPECT_NEAR(withheld.at("refund").get<double>(), withheldTotal - assessed, 0.015)
+                << CalcLine(p, year);
         }
         EXPECT_EQ(mismatches, 0) << year;
     }
@@ -279,16 +291,28 @@ TEST(CalcChartYears, TheWithholdingIsLohmiraEnginesChartRun) {
 // values, the same the JSON carries under their names.
 
 TEST(CalcChartYears, TheStepReportShowsTheChartsValues) {
-    const std::vector<std::string> person{"--year", "2024", "--wage", "60000", "--severance", "80000",
-                                          "--birth", "1.1.1970", "--social-insurance", "yes", "--church", "9",
-                                          "--children", "1"};
+    const std::vector<std::string> person{"--year",
+                                          "2024",
+                                          "--wage",
+                                          "60000",
+                                          "--severance",
+                                          "80000",
+                                          "--birth",
+                                          "1.1.1970",
+                                          "--social-insurance",
+                                          "yes",
+                                          "--church",
+                                          "9",
+                                          "--children",
+                                          "1"};
     std::vector<std::string> args = person;
     args.push_back("--explain");
     const ToolRun text = RunTool(args);
     ASSERT_EQ(text.status, 0) << text.err;
     for (const char* part :
          {"Programmablaufplan 2024-Dezember, Steuerklasse I", "Eingaben: LZZ 1, STKL 1, ZKF 1.0, R 1",
-          "KRV 0, PKV 0", "PVZ 0, PVA 0, KVZ 1.70", "Jahresarbeitslohn nach Freibeträgen (ZRE4)       60.000,00 EUR",
+          "KRV 0, PKV 0", "PVZ 0, PVA 0, KVZ 1.70",
+          "Jahresarbeitslohn nach Freibeträgen (ZRE4)       60.000,00 EUR",
           "Arbeitslohn (RE4)                                76.000,00 EUR", "Tarifliche Steuer (ST)",
           "Bemessungsgrundlage Solidaritätszuschlag (JBMG)", "Vorsorgepauschale (VSP)", "× 5"}) {
         EXPECT_NE(text.out.find(part), std::string::npos) << part << "\n" << text.out;
@@ -349,8 +373,8 @@ std::string ValueOfLine(const std::string& text, const std::string& label) {
 // answers, and the comparison with all three columns.
 
 TEST(CalcChartYears, TheViewsAndAYearWithoutAChart) {
-    const std::vector<std::string> person{"--wage", "50000", "--severance", "40000", "--birth", "1.1.1965",
-                                          "--social-insurance", "yes"};
+    const std::vector<std::string> person{"--wage",  "50000",    "--severance",        "40000",
+                                          "--birth", "1.1.1965", "--social-insurance", "yes"};
     auto with = [&](std::vector<std::string> extra) {
         std::vector<std::string> args = person;
         args.insert(args.end(), extra.begin(), extra.end());
@@ -360,10 +384,11 @@ TEST(CalcChartYears, TheViewsAndAYearWithoutAChart) {
     // 2025: withheld in full, so the return gives back what the one-fifth rule saves.
     const ToolRun view = with({"--year", "2025", "--view", "withholding"});
     ASSERT_EQ(view.status, 0) << view.err;
-    for (const char* part : {"Einbehaltene Lohnsteuer auf die Abfindung in EUR:", "Ausgezahlte Nettoabfindung in EUR:",
-                             "Programmablaufplan 2025: sonstiger Bezug, voll besteuert",
-                             "Steuern nach der Veranlagung (Fünftelregelung) in EUR:",
-                             "Voraussichtliche Erstattung mit der Einkommensteuererklärung in EUR:"}) {
+    for (const char* part :
+         {"Einbehaltene Lohnsteuer auf die Abfindung in EUR:", "Ausgezahlte Nettoabfindung in EUR:",
+          "Programmablaufplan 2025: sonstiger Bezug, voll besteuert",
+          "Steuern nach der Veranlagung (Fünftelregelung) in EUR:",
+          "Voraussichtliche Erstattung mit der Einkommensteuererklärung in EUR:"}) {
         EXPECT_NE(view.out.find(part), std::string::npos) << part << "\n" << view.out;
     }
     const ToolRun compare = with({"--year", "2025", "--compare"});

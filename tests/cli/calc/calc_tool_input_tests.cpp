@@ -51,9 +51,10 @@ TEST(CalcToolInput, AnOptionWithoutItsValueIsNamed) {
 TEST(CalcToolInput, JsonLineErrorsNameTheInputLine) {
     const ToolRun run = RunTool({"--jsonl"}, std::string(6, '\n') + "{\"birth\": \"1.1.1950\",}\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, R"({"line": 7, "error": "not valid JSON at column 22: a value, comma, colon or bracket is )"
-                       R"(missing or out of place"})"
-                       "\n");
+    EXPECT_EQ(run.out,
+              R"({"line": 7, "error": "not valid JSON at column 22: a value, comma, colon or bracket is )"
+              R"(missing or out of place"})"
+              "\n");
 }
 
 // A line beyond --max-line-bytes is refused like any bad line; a bound that is
@@ -68,8 +69,9 @@ TEST(CalcToolInput, LineBeyondMaxLineBytesIsAnErrorLine) {
     std::istringstream stream(bounded.out);
     for (std::string line; std::getline(stream, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 3u) << bounded.out;
-    EXPECT_EQ(lines[1], R"({"line": 2, "error": "the line is longer than 21 bytes, the most one line may hold; )"
-                        R"(--max-line-bytes raises that bound"})");
+    EXPECT_EQ(lines[1],
+              R"({"line": 2, "error": "the line is longer than 21 bytes, the most one line may hold; )"
+              R"(--max-line-bytes raises that bound"})");
     EXPECT_EQ(lines[0], lines[2]);
     EXPECT_EQ(RunTool({"--jsonl"}, input).status, 0);
 
@@ -79,7 +81,8 @@ TEST(CalcToolInput, LineBeyondMaxLineBytesIsAnErrorLine) {
         EXPECT_EQ(bad.out, "") << bound;
         EXPECT_NE(bad.err.find("--max-line-bytes"), std::string::npos) << bad.err;
     }
-    const ToolRun asKey = RunTool({"--jsonl"}, R"({"birth": "1.1.1950", "max_line_bytes": 5})" "\n");
+    const ToolRun asKey = RunTool({"--jsonl"}, R"({"birth": "1.1.1950", "max_line_bytes": 5})"
+                                               "\n");
     EXPECT_EQ(asKey.status, 1);
     EXPECT_NE(asKey.out.find(R"(unknown option \"max_line_bytes\")"), std::string::npos) << asKey.out;
 }
@@ -88,7 +91,8 @@ TEST(CalcToolInput, LineBeyondMaxLineBytesIsAnErrorLine) {
 // about, exactly as if it were the only line, whatever the line before it gave,
 // left out or broke off on.
 TEST(CalcToolInput, JsonLinesAreAnsweredAsIfAlone) {
-    const std::vector<std::string> args = {"--jsonl", "--church", "9", "--tax-class", "III", "--wage", "41000"};
+    const std::vector<std::string> args = {"--jsonl", "--church", "9",    "--tax-class",
+                                           "III",     "--wage",   "41000"};
     const char* const lines[] = {
         R"({"birth": "1.1.1950", "wage": "52.000,50", "severance": 90000, "year": 2005, "tax_class": "V"})",
         R"({"birth_day": 2, "birth_month": 3, "birth_year": 1951, "church_rate": 8, "children": 1.5})",
@@ -112,8 +116,9 @@ TEST(CalcToolInput, JsonLinesAreAnsweredAsIfAlone) {
     EXPECT_EQ(run.status, 1);
     // Each line's own number aside, the answers and warnings are the same.
     const auto asFirstLine = [](const std::string& text) {
-        return std::regex_replace(std::regex_replace(text, std::regex(R"(\{"line": [0-9]+,)"), R"({"line": 1,)"),
-                                  std::regex("line [0-9]+:"), "line 1:");
+        return std::regex_replace(
+            std::regex_replace(text, std::regex(R"(\{"line": [0-9]+,)"), R"({"line": 1,)"),
+            std::regex("line [0-9]+:"), "line 1:");
     };
     EXPECT_EQ(asFirstLine(run.out), aloneOut);
     EXPECT_EQ(asFirstLine(run.err), aloneErr);
@@ -123,13 +128,14 @@ TEST(CalcToolInput, JsonLinesAreAnsweredAsIfAlone) {
 // A pasted megabyte comes back shortened, in the error line and in the warnings.
 TEST(CalcToolInput, LongTextsAreQuotedShortened) {
     const std::string digits(1 << 20, '7');
-    const ToolRun run = RunTool({"--jsonl"}, R"({"birth": "1.1.1950", "wage": ")" + digits + "x\"}\n" +
-                                                 R"({"birth": "1.1.)" + digits + "x\"}\n" +
-                                                 R"({"birth": "1.1.1950", "tax_class": ")" + digits + "\"}\n");
+    const ToolRun run = RunTool(
+        {"--jsonl"}, R"({"birth": "1.1.1950", "wage": ")" + digits + "x\"}\n" + R"({"birth": "1.1.)" +
+                         digits + "x\"}\n" + R"({"birth": "1.1.1950", "tax_class": ")" + digits + "\"}\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_LT(run.out.size(), 2000u);
     EXPECT_LT(run.err.size(), 2000u);
-    EXPECT_NE(run.out.find(R"(tax_class must be I, II, III, IV, V or VI, not \"7777)"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(R"(tax_class must be I, II, III, IV, V or VI, not \"7777)"), std::string::npos)
+        << run.out;
 }
 
 }  // namespace

@@ -30,8 +30,7 @@ struct ToolRun {
 
 const FixedClock kToday(CalendarDate{2005, 7, 1});
 
-ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "",
-                char separator = ',') {
+ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "", char separator = ',') {
     std::istringstream inStream(input);
     std::ostringstream outStream;
     StreamInput in(inStream);
@@ -61,8 +60,8 @@ SeveranceInput BaseInput() {
 
 TEST(CalcTool, ResultLinesUnderTheDialogsLabels) {
     // A severance within the tax-free 7200 euro: nothing to pay, all of it net.
-    const ToolRun run = RunTool(
-        {"--year", "2005", "--wage", "40000", "--severance", "7200", "--birth", "1.1.1960"});
+    const ToolRun run =
+        RunTool({"--year", "2005", "--wage", "40000", "--severance", "7200", "--birth", "1.1.1960"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
@@ -78,8 +77,8 @@ TEST(CalcTool, ResultLinesUnderTheDialogsLabels) {
 TEST(CalcTool, ValuesShownAsTheDialogShowsThem) {
     for (char separator : {',', '.'}) {
         SCOPED_TRACE(separator);
-        const ToolRun run = RunTool({"--year", "2005", "--wage", "52000", "--severance", "150000",
-                                     "--church", "9", "--birth", "1.1.1960"},
+        const ToolRun run = RunTool({"--year", "2005", "--wage", "52000", "--severance", "150000", "--church",
+                                     "9", "--birth", "1.1.1960"},
                                     "", separator);
         SeveranceInput in = BaseInput();
         in.wage = 52000;
@@ -90,8 +89,8 @@ TEST(CalcTool, ValuesShownAsTheDialogShowsThem) {
         const std::vector<std::string> lines = Lines(run.out);
         // Age, tax-free part and taxable severance, then the four results.
         ASSERT_EQ(lines.size(), 7u);
-        const double values[] = {r.taxFreePart, r.taxableSeverance,    r.wageTax,
-                                 r.solidaritySurcharge, r.churchTax, r.netSeverance};
+        const double values[] = {r.taxFreePart,         r.taxableSeverance, r.wageTax,
+                                 r.solidaritySurcharge, r.churchTax,        r.netSeverance};
         EXPECT_EQ(lines[0].substr(lines[0].size() - 3), " 45") << lines[0];
         for (int i = 1; i < 7; ++i) {
             const std::string shown = ShowAmount(values[i - 1], 2, separator, true);
@@ -197,9 +196,7 @@ struct AliasCase {
     nlohmann::json value;
 };
 
-void PrintTo(const AliasCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const AliasCase& c, std::ostream* os) { *os << c.name; }
 
 class CalcToolLists : public ::testing::TestWithParam<AliasCase> {};
 
@@ -213,27 +210,28 @@ TEST_P(CalcToolLists, AcceptsEverySpelling) {
 
 INSTANTIATE_TEST_SUITE_P(
     Spellings, CalcToolLists,
-    ::testing::Values(AliasCase{"Year2002", {"--year", "2002"}, "year", 2002},
-                      AliasCase{"TaxClassVI", {"--tax-class", "VI"}, "tax_class", "VI"},
-                      AliasCase{"TaxClassLowerCase", {"--tax-class", "iv"}, "tax_class", "IV"},
-                      AliasCase{"ChurchNone", {"--church", "none"}, "church_rate", 0},
-                      AliasCase{"ChurchKeine", {"--church", "keine"}, "church_rate", 0},
-                      AliasCase{"Church8", {"--church", "8"}, "church_rate", 8},
-                      AliasCase{"Church9Percent", {"--church", "9%"}, "church_rate", 9},
-                      AliasCase{"SocialYes", {"--social-insurance", "yes"}, "social_insurance", true},
-                      AliasCase{"SocialNein", {"--social-insurance", "Nein"}, "social_insurance", false},
-                      AliasCase{"MethodFull", {"--method", "full"}, "method", "full"},
-                      AliasCase{"EqualsForm", {"--method=fifth"}, "method", "fifth"},
-                      AliasCase{"Year2026", {"--year", "2026"}, "year", 2026},
-                      AliasCase{"HalfChildren", {"--children", "1,5"}, "children", 1.5},
-                      AliasCase{"ChildlessJa", {"--childless", "ja"}, "childless", true},
-                      AliasCase{"ChildlessNo", {"--childless", "no"}, "childless", false},
-                      AliasCase{"ChildrenUnder25", {"--children-under-25", "2"}, "children_under_25", 2},
-                      AliasCase{"HealthPrivat", {"--health", "privat"}, "health", "private"},
-                      AliasCase{"PrivatePremium", {"--private-premium", "412.345"}, "private_premium", 412.35},
-                      AliasCase{"AdditionalRate", {"--additional-rate", "2.9"}, "additional_rate", 2.9},
-                      AliasCase{"EastPensionCeiling", {"--east-pension-ceiling"}, "east_pension_ceiling", true},
-                      AliasCase{"AgreedBefore2006", {"--agreed-before-2006"}, "agreed_before_2006", true}),
+    ::testing::Values(
+        AliasCase{"Year2002", {"--year", "2002"}, "year", 2002},
+        AliasCase{"TaxClassVI", {"--tax-class", "VI"}, "tax_class", "VI"},
+        AliasCase{"TaxClassLowerCase", {"--tax-class", "iv"}, "tax_class", "IV"},
+        AliasCase{"ChurchNone", {"--church", "none"}, "church_rate", 0},
+        AliasCase{"ChurchKeine", {"--church", "keine"}, "church_rate", 0},
+        AliasCase{"Church8", {"--church", "8"}, "church_rate", 8},
+        AliasCase{"Church9Percent", {"--church", "9%"}, "church_rate", 9},
+        AliasCase{"SocialYes", {"--social-insurance", "yes"}, "social_insurance", true},
+        AliasCase{"SocialNein", {"--social-insurance", "Nein"}, "social_insurance", false},
+        AliasCase{"MethodFull", {"--method", "full"}, "method", "full"},
+        AliasCase{"EqualsForm", {"--method=fifth"}, "method", "fifth"},
+        AliasCase{"Year2026", {"--year", "2026"}, "year", 2026},
+        AliasCase{"HalfChildren", {"--children", "1,5"}, "children", 1.5},
+        AliasCase{"ChildlessJa", {"--childless", "ja"}, "childless", true},
+        AliasCase{"ChildlessNo", {"--childless", "no"}, "childless", false},
+        AliasCase{"ChildrenUnder25", {"--children-under-25", "2"}, "children_under_25", 2},
+        AliasCase{"HealthPrivat", {"--health", "privat"}, "health", "private"},
+        AliasCase{"PrivatePremium", {"--private-premium", "412.345"}, "private_premium", 412.35},
+        AliasCase{"AdditionalRate", {"--additional-rate", "2.9"}, "additional_rate", 2.9},
+        AliasCase{"EastPensionCeiling", {"--east-pension-ceiling"}, "east_pension_ceiling", true},
+        AliasCase{"AgreedBefore2006", {"--agreed-before-2006"}, "agreed_before_2006", true}),
     [](const auto& info) { return info.param.name; });
 
 struct UsageCase {
@@ -242,9 +240,7 @@ struct UsageCase {
     std::string message;  // part of what standard error must say
 };
 
-void PrintTo(const UsageCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
 
 class CalcToolUsage : public ::testing::TestWithParam<UsageCase> {};
 
@@ -261,31 +257,24 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NoBirthDate", {"--wage", "1"}, "--birth is needed"},
         UsageCase{"ShortBirthDate", {"--birth", "1..1960"}, "TT.MM.JJJJ"},
         UsageCase{"EmptyBirthDate", {"--birth", ""}, "--birth needs a value"},
-        UsageCase{"EmptyAllowances", {"--birth", "1.1.1960", "--allowances", ""},
-                  "--allowances needs a value"},
+        UsageCase{
+            "EmptyAllowances", {"--birth", "1.1.1960", "--allowances", ""}, "--allowances needs a value"},
         UsageCase{"YearOutsideTheList",
                   {"--birth", "1.1.1960", "--year", "2027"},
                   "2002, 2003, 2004, 2005, 2006, 2007, "},
         UsageCase{"ChildrenInThirds", {"--birth", "1.1.1960", "--children", "1.3"}, "in halves"},
         UsageCase{"ChildrenNegative", {"--birth", "1.1.1960", "--children", "-1"}, "from 0 to 99"},
         UsageCase{"ChildrenInWords", {"--birth", "1.1.1960", "--children", "zwei"}, "--children"},
-        UsageCase{"ChildrenUnder25Half",
-                  {"--birth", "1.1.1960", "--children-under-25", "1.5"},
-                  "a whole number"},
+        UsageCase{
+            "ChildrenUnder25Half", {"--birth", "1.1.1960", "--children-under-25", "1.5"}, "a whole number"},
         UsageCase{"ChildlessMaybe", {"--birth", "1.1.1960", "--childless", "maybe"}, "yes or no"},
         UsageCase{"HealthUnknown", {"--birth", "1.1.1960", "--health", "both"}, "statutory or private"},
         UsageCase{"NegativePremium", {"--birth", "1.1.1960", "--private-premium", "-5"}, "--private-premium"},
         UsageCase{"RateAbove100", {"--birth", "1.1.1960", "--additional-rate", "101"}, "percentage"},
         UsageCase{"SwitchWithValue", {"--birth", "1.1.1960", "--agreed-before-2006", "yes"}, "yes"},
-        UsageCase{"TaxClassVII",
-                  {"--birth", "1.1.1960", "--tax-class", "VII"},
-                  "I, II, III, IV, V or VI"},
-        UsageCase{"TaxClassArabic",
-                  {"--birth", "1.1.1960", "--tax-class", "3"},
-                  "I, II, III, IV, V or VI"},
-        UsageCase{"Church10",
-                  {"--birth", "1.1.1960", "--church", "10"},
-                  "none, 8 or 9 (also keine, 8%, 9%)"},
+        UsageCase{"TaxClassVII", {"--birth", "1.1.1960", "--tax-class", "VII"}, "I, II, III, IV, V or VI"},
+        UsageCase{"TaxClassArabic", {"--birth", "1.1.1960", "--tax-class", "3"}, "I, II, III, IV, V or VI"},
+        UsageCase{"Church10", {"--birth", "1.1.1960", "--church", "10"}, "none, 8 or 9 (also keine, 8%, 9%)"},
         UsageCase{"SocialMaybe",
                   {"--birth", "1.1.1960", "--social-insurance", "vielleicht"},
                   "yes or no (also ja, nein)"},
@@ -301,13 +290,11 @@ INSTANTIATE_TEST_SUITE_P(
 struct WarningCase {
     std::string name;
     std::vector<std::string> args;
-    std::string warning;  // empty: no warning
+    std::string warning;    // empty: no warning
     std::size_t count = 1;  // warnings in all
 };
 
-void PrintTo(const WarningCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.name; }
 
 class CalcToolWarnings : public ::testing::TestWithParam<WarningCase> {};
 
@@ -357,12 +344,9 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"BornAfterTheAgeDate",
                     {"--birth", "1.1.2147483647", "--year", "2005"},
                     "lies after 01.07.2005, the day the age is taken on, so it counts as no age"},
-        WarningCase{"YearsBeyondInt",
-                    {"--service-years", "99999999999"},
-                    "so it counts as 2147483647."},
-        WarningCase{"YearsBeyondTheLargestAmount",
-                    {"--service-years", "-1e20"},
-                    "so it counts as -2147483648."}),
+        WarningCase{"YearsBeyondInt", {"--service-years", "99999999999"}, "so it counts as 2147483647."},
+        WarningCase{
+            "YearsBeyondTheLargestAmount", {"--service-years", "-1e20"}, "so it counts as -2147483648."}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CalcTool, CompareShowsWhatTheOneFifthRuleSaves) {
@@ -376,8 +360,9 @@ TEST(CalcTool, CompareShowsWhatTheOneFifthRuleSaves) {
     // Age, tax-free part and taxable severance once, a blank line, then the
     // methods; 2004 has no flow chart, so no withholding beside them.
     ASSERT_EQ(lines.size(), 11u) << run.out;
-    EXPECT_EQ(lines[10], "Der Lohnsteuerabzug bei Auszahlung ist für 2004 nicht verfügbar: "
-                         "Programmablaufpläne gibt es erst ab 2006.");
+    EXPECT_EQ(lines[10],
+              "Der Lohnsteuerabzug bei Auszahlung ist für 2004 nicht verfügbar: "
+              "Programmablaufpläne gibt es erst ab 2006.");
     EXPECT_EQ(lines[3], "");
     EXPECT_NE(lines[4].find("Fünftelregelung"), std::string::npos);
     EXPECT_NE(lines[4].find("Volle Besteuerung"), std::string::npos);
@@ -420,8 +405,8 @@ TEST(CalcTool, CompareShowsWhatTheOneFifthRuleSaves) {
 TEST(CalcTool, CompareShowsWhatTheOneFifthRuleCosts) {
     // Class V in 2006: one euro more wage can lower the tax, so full taxation of a
     // one-euro severance pays back what the one-fifth rule, without the sign, charges.
-    const ToolRun run = RunTool({"--year", "2006", "--tax-class", "V", "--wage", "19500",
-                                 "--severance", "1", "--birth", "1.1.1960", "--compare"});
+    const ToolRun run = RunTool({"--year", "2006", "--tax-class", "V", "--wage", "19500", "--severance", "1",
+                                 "--birth", "1.1.1960", "--compare"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 15u) << run.out;
@@ -654,9 +639,8 @@ TEST(CalcTool, ExplainShowsEachStepInGerman) {
         EXPECT_NE(run.out.find(step), std::string::npos) << step;
     }
     // The difference line shows both runs' wage tax; the explanation ends with the results.
-    const std::string plain = RunTool(std::vector<std::string>(HelpExampleArgs().begin(),
-                                                               HelpExampleArgs().end()))
-                                  .out;
+    const std::string plain =
+        RunTool(std::vector<std::string>(HelpExampleArgs().begin(), HelpExampleArgs().end())).out;
     EXPECT_EQ(run.out.substr(run.out.size() - plain.size()), plain);
     EXPECT_NE(run.out.find("× 5"), std::string::npos);
 

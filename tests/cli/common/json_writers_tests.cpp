@@ -37,7 +37,9 @@ TEST(JsonString, EscapesAndKeepsUtf8) {
     EXPECT_EQ(JsonString("\xC3"), "\"\\ufffd\"");
     EXPECT_NO_THROW(nlohmann::json::parse(JsonString("\xED\xA0\x80 \xF4\x90\x80\x80")));
     // DEL ends a run of plain characters as the control characters do.
-    EXPECT_EQ(JsonString("ab\x7F" "cd~"), "\"ab\\u007fcd~\"");
+    EXPECT_EQ(JsonString("ab\x7F"
+                         "cd~"),
+              "\"ab\\u007fcd~\"");
 }
 
 TEST(JsonObjectWriter, CommasBetweenMembersOfEachObject) {
@@ -57,25 +59,33 @@ TEST(JsonObjectWriter, CommasBetweenMembersOfEachObject) {
     w.Close();
     w.Number(longKey, -0.0);
     w.Close();
-    EXPECT_EQ(out, "prefix {\"inner\":{},\"values\":{\"number\":0.1,\"integer\":-9223372036854775808,"
-                   "\"truth\":false,\"text\":\"a\\\"b\",\"none\":null,\"raw\":[1,2]},\"" +
-                       longKey + "\":-0}");
+    EXPECT_EQ(out,
+              "prefix {\"inner\":{},\"values\":{\"number\":0.1,\"integer\":-9223372036854775808,"
+              "\"truth\":false,\"text\":\"a\\\"b\",\"none\":null,\"raw\":[1,2]},\"" +
+                  longKey + "\":-0}");
 }
 
 TEST(ErrorLine, LineNumberAndEscapedMessage) {
     std::string line = "previous\n";
     AppendErrorLine(line, 18446744073709551615u, "RE4 must be a number, got \"a\\b\"\t\xff");
-    EXPECT_EQ(line, "previous\n"
-                    R"({"line": 18446744073709551615, "error": "RE4 must be a number, got \"a\\b\"\t\ufffd"})"
-                    "\n");
+    EXPECT_EQ(line,
+              "previous\n"
+              R"({"line": 18446744073709551615, "error": "RE4 must be a number, got \"a\\b\"\t\ufffd"})"
+              "\n");
 }
 
 TEST(QuotedInput, ShortensOnlyBetweenCharacters) {
     EXPECT_EQ(Abbreviated("RE4", 3), "RE4");
     EXPECT_EQ(Abbreviated("RE4x", 3), "RE4...");
     // "ä" is two bytes: a cut after its first byte falls back before it.
-    EXPECT_EQ(Abbreviated("a\xC3\xA4" "b", 2), "a...");
-    EXPECT_EQ(Abbreviated("a\xC3\xA4" "b", 3), "a\xC3\xA4...");
+    EXPECT_EQ(Abbreviated("a\xC3\xA4"
+                          "b",
+                          2),
+              "a...");
+    EXPECT_EQ(Abbreviated("a\xC3\xA4"
+                          "b",
+                          3),
+              "a\xC3\xA4...");
     EXPECT_EQ(QuotedInput(std::string(1 << 20, '7')), "\"" + std::string(40, '7') + "...\"");
     EXPECT_EQ(QuotedInput(std::string_view("wage\0", 5)), "\"wage\\u0000\"");
 }

@@ -4,8 +4,8 @@
 
 #include <new>
 #include <sstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "line_loop.h"
@@ -87,7 +87,8 @@ LoopRun RunLoop(std::vector<std::string> pieces, RecordingOutput output = {},
 
 std::string TooLong(int lineNumber, std::size_t bound) {
     return "{\"line\": " + std::to_string(lineNumber) + ", \"error\": \"the line is longer than " +
-           std::to_string(bound) + " bytes, the most one line may hold; --max-line-bytes raises that bound\"}\n";
+           std::to_string(bound) +
+           " bytes, the most one line may hold; --max-line-bytes raises that bound\"}\n";
 }
 
 TEST(LineLoop, SplitsLinesAcrossPiecesAndSkipsBlankOnes) {
@@ -163,19 +164,45 @@ const std::string kLong(300000, 'x');  // longer than the reader's first buffer
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineLoopBound,
-    ::testing::Values(
-        BoundCase{"AtTheBound", {"abcde\nf\n"}, 5, "1:abcde\n2:f\n", kExitAllComputed},
-        BoundCase{"OneBeyond", {"abcde\nabcdef\ng\n"}, 5, "1:abcde\n#2" "3:g\n", kExitLineErrors},
-        BoundCase{"CarriageReturnCounts", {"abcde\r\n"}, 5, "#1", kExitLineErrors},
-        BoundCase{"AcrossPieces", {"a\nbc", "def", "gh\ni\n"}, 5, "1:a\n#2" "3:i\n", kExitLineErrors},
-        BoundCase{"LastLineWithoutEnd", {"a\n", "bcdefgh"}, 5, "1:a\n#2", kExitLineErrors},
-        BoundCase{"BlankButTooLong", {"a\n" + std::string(9, ' ') + "\nb\n"}, 5, "1:a\n#2" "3:b\n",
-                  kExitLineErrors},
-        BoundCase{"TwoInARow", {"aaaaaa\nbbbbbb\nc"}, 5, "#1" "#2" "3:c\n", kExitLineErrors},
-        BoundCase{"BeyondTheBuffer", {"a\n" + kLong, kLong, "\nb\n"}, 100000, "1:a\n#2" "3:b\n",
-                  kExitLineErrors},
-        BoundCase{"LongLineWithinTheBound", {"a\n" + kLong + "\nb\n"}, 300000,
-                  "1:a\n2:" + kLong + "\n3:b\n", kExitAllComputed}),
+    ::testing::Values(BoundCase{"AtTheBound", {"abcde\nf\n"}, 5, "1:abcde\n2:f\n", kExitAllComputed},
+                      BoundCase{"OneBeyond",
+                                {"abcde\nabcdef\ng\n"},
+                                5,
+                                "1:abcde\n#2"
+                                "3:g\n",
+                                kExitLineErrors},
+                      BoundCase{"CarriageReturnCounts", {"abcde\r\n"}, 5, "#1", kExitLineErrors},
+                      BoundCase{"AcrossPieces",
+                                {"a\nbc", "def", "gh\ni\n"},
+                                5,
+                                "1:a\n#2"
+                                "3:i\n",
+                                kExitLineErrors},
+                      BoundCase{"LastLineWithoutEnd", {"a\n", "bcdefgh"}, 5, "1:a\n#2", kExitLineErrors},
+                      BoundCase{"BlankButTooLong",
+                                {"a\n" + std::string(9, ' ') + "\nb\n"},
+                                5,
+                                "1:a\n#2"
+                                "3:b\n",
+                                kExitLineErrors},
+                      BoundCase{"TwoInARow",
+                                {"aaaaaa\nbbbbbb\nc"},
+                                5,
+                                "#1"
+                                "#2"
+                                "3:c\n",
+                                kExitLineErrors},
+                      BoundCase{"BeyondTheBuffer",
+                                {"a\n" + kLong, kLong, "\nb\n"},
+                                100000,
+                                "1:a\n#2"
+                                "3:b\n",
+                                kExitLineErrors},
+                      BoundCase{"LongLineWithinTheBound",
+                                {"a\n" + kLong + "\nb\n"},
+                                300000,
+                                "1:a\n2:" + kLong + "\n3:b\n",
+                                kExitAllComputed}),
     [](const auto& info) { return info.param.name; });
 
 // An answer that runs out of memory: the answers before it are kept, the line
@@ -202,8 +229,8 @@ TEST(LineLoop, MaxLineBytesIsAWholeNumberOfBytes) {
         EXPECT_EQ(ReadMaxLineBytes(text, error), bytes) << text;
         EXPECT_EQ(error, "");
     }
-    for (const char* text : {"0", "-1", "", " 5", "5 ", "5x", "1e6", "0x10", "1099511627777",
-                             "99999999999999999999999"}) {
+    for (const char* text :
+         {"0", "-1", "", " 5", "5 ", "5x", "1e6", "0x10", "1099511627777", "99999999999999999999999"}) {
         std::string error;
         EXPECT_FALSE(ReadMaxLineBytes(text, error)) << text;
         EXPECT_NE(error.find("--max-line-bytes must be a whole number of bytes"), std::string::npos) << error;

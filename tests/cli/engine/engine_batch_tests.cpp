@@ -50,12 +50,13 @@ std::string MonthlyWageLine(int cents) {
 }
 
 TEST(EngineBatch, KeepsOrderCountsBlankLinesAndComputesAroundRefusedLines) {
-    const BatchRun run = RunBatch(MonthlyWageLine(300000) + "\n"  // 1
-                             "\n"                            // 2: blank
-                             " \t \r\n"                      // 3: blank, with a carriage return
-                             "{\"Year\": 2006, \"LZZ\": 2}\n"  // 4: refused
-                             + MonthlyWageLine(450000) + "\r\n"  // 5: Windows line end
-                             + MonthlyWageLine(120000));         // 6: no final line end
+    const BatchRun run = RunBatch(MonthlyWageLine(300000) +
+                                  "\n"                                // 1
+                                  "\n"                                // 2: blank
+                                  " \t \r\n"                          // 3: blank, with a carriage return
+                                  "{\"Year\": 2006, \"LZZ\": 2}\n"    // 4: refused
+                                  + MonthlyWageLine(450000) + "\r\n"  // 5: Windows line end
+                                  + MonthlyWageLine(120000));         // 6: no final line end
     EXPECT_EQ(run.output, ResultLineForMonthlyWage(300000) +
                               R"({"line": 4, "error": "STKL is missing; it must be an integer from 1 to 6"})"
                               "\n" +
@@ -75,15 +76,16 @@ TEST(EngineBatch, StatusZeroWhenEveryLineIsComputedOrBlank) {
 // Lines that never reach the field checks (the reader's refusals are tested
 // with the reader): one error line each, in the place of the line.
 TEST(EngineBatch, UnreadableLinesGetAnErrorWithTheirLineNumber) {
-    const BatchRun run = RunBatch("\n{x\n" + std::string(R"({"Year": 2006, "RE4": ")") + std::string(5000, 'x') +
-                                  "\n2006\n");
-    EXPECT_EQ(run.output, R"({"line": 2, "error": "not valid JSON at column 1: an object or array is not closed, )"
-                          R"(or text follows it"})"
-                          "\n"
-                          R"({"line": 3, "error": "not valid JSON: a string is not closed"})"
-                          "\n"
-                          R"({"line": 4, "error": "the line must be a JSON object, got a number"})"
-                          "\n");
+    const BatchRun run =
+        RunBatch("\n{x\n" + std::string(R"({"Year": 2006, "RE4": ")") + std::string(5000, 'x') + "\n2006\n");
+    EXPECT_EQ(run.output,
+              R"({"line": 2, "error": "not valid JSON at column 1: an object or array is not closed, )"
+              R"(or text follows it"})"
+              "\n"
+              R"({"line": 3, "error": "not valid JSON: a string is not closed"})"
+              "\n"
+              R"({"line": 4, "error": "the line must be a JSON object, got a number"})"
+              "\n");
     EXPECT_EQ(run.status, kExitLineErrors);
 }
 
@@ -112,8 +114,8 @@ TEST(EngineBatch, LongInputKeepsEveryLineInOrder) {
         }
     }
     const BatchRun run = RunBatch(input);
-    EXPECT_TRUE(run.output == expected) << "output differs; " << run.output.size() << " bytes instead of "
-                                        << expected.size();
+    EXPECT_TRUE(run.output == expected)
+        << "output differs; " << run.output.size() << " bytes instead of " << expected.size();
     EXPECT_EQ(run.status, kExitLineErrors);
 }
 

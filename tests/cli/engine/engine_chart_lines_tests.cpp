@@ -42,7 +42,8 @@ const RefusedLine kRefusedLines[] = {
     {"FieldGoneInTheYear", R"({"Year": 2025, "LZZ": 1, "STKL": 1, "VMT": 100})",
      "VMT is not an input of the chart 2025; it is an input in 2006 to 2024"},
     {"TariffFieldOnAChart", R"({"Year": 2010, "LZZ": 1, "STKL": 1, "TableStep": 36})",
-     "TableStep is not an input of the chart 2010; it belongs to the tariff of 2002 to 2006 (Rules \"specified\")"},
+     "TableStep is not an input of the chart 2010; it belongs to the tariff of 2002 to 2006 (Rules "
+     "\"specified\")"},
     {"NonIntegerTaxClass", R"({"Year": 2024, "LZZ": 1, "STKL": 1.5})",
      "STKL must be an integer from 1 to 6 in 2024 (tax class I to VI), got 1.5"},
     {"CodeOutsideTheYearsRange", R"({"Year": 2026, "LZZ": 1, "STKL": 1, "PKV": 2})",
@@ -60,7 +61,8 @@ const RefusedLine kRefusedLines[] = {
     {"FactorGivenTwice", R"({"Year": 2020, "LZZ": 1, "STKL": 4, "af": 1, "AF": 1})",
      "af is given twice (as af/AF or f/F)"},
     {"ChartOfAnotherYear", R"({"Year": 2024, "Chart": "2023", "LZZ": 1, "STKL": 1})",
-     "Chart \"2023\" is not a chart of 2024; the charts of 2024 are 2024, 2024-Dezember (2023 is a chart of 2023)"},
+     "Chart \"2023\" is not a chart of 2024; the charts of 2024 are 2024, 2024-Dezember (2023 is a chart of "
+     "2023)"},
     {"UnknownChart", R"({"Year": 2015, "Chart": "2015-Mai", "LZZ": 1, "STKL": 1})",
      "Chart \"2015-Mai\" is not a chart of 2015; the charts of 2015 are 2015-bis-Nov, 2015-Dez"},
     {"MonthThirteen", R"({"Year": 2024, "Month": 13, "LZZ": 1, "STKL": 1})",
@@ -68,10 +70,12 @@ const RefusedLine kRefusedLines[] = {
     {"ChartAndMonthDisagree", R"({"Year": 2011, "Chart": "2011-Dez", "Month": 3, "LZZ": 1, "STKL": 1})",
      "Chart \"2011-Dez\" does not serve month 3 of 2011; that month's chart is 2011-bis-Nov"},
     {"OfficialRulesBefore2006", R"({"Year": 2004, "Rules": "official", "LZZ": 1, "STKL": 1})",
-     "Rules \"official\" is not available for 2004: the ministry's charts begin in 2006; for 2002 to 2005 Rules "
+     "Rules \"official\" is not available for 2004: the ministry's charts begin in 2006; for 2002 to 2005 "
+     "Rules "
      "must be \"specified\""},
     {"SpecifiedRulesAfter2006", R"({"Year": 2008, "Rules": "specified", "LZZ": 1, "STKL": 1})",
-     "Rules \"specified\" is not available for 2008: the tariff of 2002 to 2006 ends in 2006; from 2007 Rules "
+     "Rules \"specified\" is not available for 2008: the tariff of 2002 to 2006 ends in 2006; from 2007 "
+     "Rules "
      "must be \"official\""},
     {"ChartWithTheTariff", R"({"Year": 2006, "Chart": "2006", "LZZ": 1, "STKL": 1})",
      "Chart chooses one of the ministry's charts; for 2006 give it with Rules \"official\""},
@@ -109,10 +113,11 @@ TEST(EngineChartLines, RulesChooseBetweenTheTariffAndTheChartIn2006Only) {
     // The tariff stays the default, with or without Rules written out.
     EXPECT_EQ(Answer(tariff + "}"), Answer(tariff + R"(, "Rules": "specified"})"));
     // The chart differs from it here by the surcharge, which it does not floor to whole euro per year.
-    EXPECT_EQ(Answer(tariff + R"(, "Rules": "official"})"),
-              R"({"BK": 55708, "BKS": 0, "BKV": 0, "LSTLZZ": 55708, "SOLZLZZ": 3063, "SOLZS": 0, "SOLZV": 0, )"
-              R"("STS": 0, "STV": 0})"
-              "\n");
+    EXPECT_EQ(
+        Answer(tariff + R"(, "Rules": "official"})"),
+        R"({"BK": 55708, "BKS": 0, "BKV": 0, "LSTLZZ": 55708, "SOLZLZZ": 3063, "SOLZS": 0, "SOLZV": 0, )"
+        R"("STS": 0, "STV": 0})"
+        "\n");
     // 2003 is computed with the rules of 2002.
     EXPECT_EQ(Answer(R"({"Year": 2003, "LZZ": 2, "STKL": 1, "RE4": 300000})"),
               Answer(R"({"Year": 2002, "LZZ": 2, "STKL": 1, "RE4": 300000})"));
@@ -132,7 +137,8 @@ TEST(EngineChartLines, ChartAndMonthPickTheVariantInForce) {
 
 TEST(EngineChartLines, FactorInputsInBothSpellingsInEveryYear) {
     for (const char* year : {"2010", "2013", "2020"}) {
-        const std::string start = std::string(R"({"Year": )") + year + R"(, "LZZ": 1, "STKL": 4, "RE4": 6000000, )";
+        const std::string start =
+            std::string(R"({"Year": )") + year + R"(, "LZZ": 1, "STKL": 4, "RE4": 6000000, )";
         const std::string lower = Answer(start + R"("af": 1, "f": 0.9})");
         ASSERT_TRUE(IsResultLine(lower)) << lower;
         EXPECT_EQ(lower, Answer(start + R"("AF": 1, "F": 0.9})")) << year;
@@ -158,10 +164,33 @@ TEST(EngineChartLines, DecimalsAreReadAsWritten) {
 // fits the field's rule, and refused otherwise: on both sides of each limit and
 // in every form a JSON number takes (point, trailing zeros, exponent, sign).
 TEST(EngineChartLines, DecimalsAreTakenExactlyWhenTheyFitTheirField) {
-    const char* const texts[] = {"0", "7", "1.3", "1.30", "1.305", "0.05", "99.9", "99.99", "99.990", "99.991", "100",
-                                 "4", "4.0", "4.00", "5", "0.001", "999999999999", "999999999999.0",
-                                 "1000000000000", "123456789012345678", "1234567890123456789", "1e2", "1.5E1",
-                                 "1e-1", "-0", "-1", "0.0000000000000000001"};
+    const char* const texts[] = {"0",
+                                 "7",
+                                 "1.3",
+                                 "1.30",
+                                 "1.305",
+                                 "0.05",
+                                 "99.9",
+                                 "99.99",
+                                 "99.990",
+                                 "99.991",
+                                 "100",
+                                 "4",
+                                 "4.0",
+                                 "4.00",
+                                 "5",
+                                 "0.001",
+                                 "999999999999",
+                                 "999999999999.0",
+                                 "1000000000000",
+                                 "123456789012345678",
+                                 "1234567890123456789",
+                                 "1e2",
+                                 "1.5E1",
+                                 "1e-1",
+                                 "-0",
+                                 "-1",
+                                 "0.0000000000000000001"};
     const charts::ChartInfo& chart = *charts::FindChart("2024");
     JsonLineReader reader;
     std::string error;
@@ -171,7 +200,8 @@ TEST(EngineChartLines, DecimalsAreTakenExactlyWhenTheyFitTheirField) {
             const std::string line = std::string("{\"") + field + "\": " + text + "}";
             ASSERT_TRUE(reader.Read(line, 0, error)) << error;
             charts::ChartInput input;
-            const std::optional<InputError> refused = ChartRequestReader().Read(chart, reader.Fields(), input);
+            const std::optional<InputError> refused =
+                ChartRequestReader().Read(chart, reader.Fields(), input);
             const std::optional<BigDecimal> parsed = BigDecimal::Parse(text);
             const BigDecimal* set = std::string_view(field) == "KVZ"   ? &input.KVZ
                                     : std::string_view(field) == "ZKF" ? &input.ZKF
@@ -183,7 +213,8 @@ TEST(EngineChartLines, DecimalsAreTakenExactlyWhenTheyFitTheirField) {
                     << line << " read as " << set->toPlainString() << " scale " << set->scale();
             } else {
                 ASSERT_NE(refused, std::nullopt) << line;
-                EXPECT_EQ(refused->message, std::string(field) + " must be " + std::string(rule.allowed) + ", got " + text);
+                EXPECT_EQ(refused->message,
+                          std::string(field) + " must be " + std::string(rule.allowed) + ", got " + text);
             }
         }
     }
@@ -194,13 +225,35 @@ TEST(EngineChartLines, DecimalsAreTakenExactlyWhenTheyFitTheirField) {
 TEST(EngineChartLines, ResultValuesAreWrittenAsTheirPlainText) {
     const BigDecimal::Unscaled beyond64Bits = static_cast<BigDecimal::Unscaled>(1) << 70;
     const BigDecimal values[] = {
-        {0, 0},   {0, 2},  {5, 3},   {-5, 3}, {1250, 2}, {-1250, 2}, {123, 0}, {-123, 0}, {1, -3}, {0, -2},
-        {static_cast<BigDecimal::Unscaled>(UINT64_MAX), 19},  {static_cast<BigDecimal::Unscaled>(UINT64_MAX), 0},
-        {-static_cast<BigDecimal::Unscaled>(UINT64_MAX), 5},  {1, 19}, {-1, 19}, {10, 20}, {beyond64Bits, 2},
-        {-beyond64Bits, 0}, {123456789, 4}, {1, 1},
+        {0, 0},
+        {0, 2},
+        {5, 3},
+        {-5, 3},
+        {1250, 2},
+        {-1250, 2},
+        {123, 0},
+        {-123, 0},
+        {1, -3},
+        {0, -2},
+        {static_cast<BigDecimal::Unscaled>(UINT64_MAX), 19},
+        {static_cast<BigDecimal::Unscaled>(UINT64_MAX), 0},
+        {-static_cast<BigDecimal::Unscaled>(UINT64_MAX), 5},
+        {1, 19},
+        {-1, 19},
+        {10, 20},
+        {beyond64Bits, 2},
+        {-beyond64Bits, 0},
+        {123456789, 4},
+        {1, 1},
         // Either side of each number of digits up to the largest 64-bit values.
-        {9, 0}, {10, 0}, {99, 0}, {100, 0}, {999999999999999999, 0}, {1000000000000000000, 0},
-        {static_cast<BigDecimal::Unscaled>(9999999999999999999u), 0}, {static_cast<BigDecimal::Unscaled>(10000000000000000000u), 2},
+        {9, 0},
+        {10, 0},
+        {99, 0},
+        {100, 0},
+        {999999999999999999, 0},
+        {1000000000000000000, 0},
+        {static_cast<BigDecimal::Unscaled>(9999999999999999999u), 0},
+        {static_cast<BigDecimal::Unscaled>(10000000000000000000u), 2},
     };
     const charts::ChartInfo& chart = *charts::FindChart("2026");
     for (std::size_t first = 0; first < std::size(values); first += chart.outputs.size()) {
@@ -209,7 +262,8 @@ TEST(EngineChartLines, ResultValuesAreWrittenAsTheirPlainText) {
         for (std::size_t i = 0; i < chart.outputs.size(); ++i) {
             const BigDecimal& value = values[(first + i) % std::size(values)];
             output.*chart.outputs[i].member = value;
-            expected += (i == 0 ? "{\"" : ", \"") + std::string(chart.outputs[i].name) + "\": " + value.toPlainString();
+            expected += (i == 0 ? "{\"" : ", \"") + std::string(chart.outputs[i].name) +
+                        "\": " + value.toPlainString();
         }
         std::string line;
         AppendChartResultLine(line, chart, output);

@@ -71,11 +71,12 @@ TEST(EngineResults, ResultLineHasTheNineOutputsInFixedOrder) {
     results.STV = std::numeric_limits<double>::infinity();
     std::string line = "previous line\n";
     AppendResultLine(line, results);
-    EXPECT_EQ(line,
-              "previous line\n"
-              R"({"BK": 1, "BKS": 2, "BKV": 3, "LSTLZZ": 4.5, "SOLZLZZ": 5, "SOLZS": 6, "SOLZV": 7, "STS": 8, )"
-              R"("STV": null})"
-              "\n");
+    EXPECT_EQ(
+        line,
+        "previous line\n"
+        R"({"BK": 1, "BKS": 2, "BKV": 3, "LSTLZZ": 4.5, "SOLZLZZ": 5, "SOLZS": 6, "SOLZV": 7, "STS": 8, )"
+        R"("STV": null})"
+        "\n");
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST(EngineTool, LineBeyondMaxLineBytesIsAnErrorLineAndTheRestIsAnswered) {
     EXPECT_EQ(bounded.output,
               answer +
                   R"({"line": 2, "error": "the line is longer than 35 bytes, the most one line may hold; )"
-                  R"(--max-line-bytes raises that bound"})" "\n" +
+                  R"(--max-line-bytes raises that bound"})"
+                  "\n" +
                   answer);
     EXPECT_EQ(bounded.status, kExitLineErrors);
 

@@ -81,9 +81,7 @@ SeveranceInput FilledInput() {
 
 const FixedClock kToday(CalendarDate{2005, 5, 20});
 
-std::string Shown(double value) {
-    return ShowAmount(value, 2, ',', true);
-}
+std::string Shown(double value) { return ShowAmount(value, 2, ',', true); }
 
 TEST(OnInputChanged, ShowsTheFourResultsInOrder) {
     ASSERT_TRUE(kLocalePinned);
@@ -125,9 +123,7 @@ struct ReadingCase {
     void (*changeInput)(SeveranceInput&);
 };
 
-void PrintTo(const ReadingCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ReadingCase& c, std::ostream* os) { *os << c.name; }
 
 class OnInputChangedReading : public ::testing::TestWithParam<ReadingCase> {};
 
@@ -158,13 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
                         f.checked[IDC_FUENFTELREGELUNG] = true;
                     },
                     [](SeveranceInput& in) { in.fullTaxation = false; }},
-        ReadingCase{"NoTaxClassSelected_ClassI",
-                    [](FakeForm& f) { f.combos.erase(IDC_STEUERKLASSE); },
+        ReadingCase{"NoTaxClassSelected_ClassI", [](FakeForm& f) { f.combos.erase(IDC_STEUERKLASSE); },
                     [](SeveranceInput& in) { in.taxClass = 1; }},
         ReadingCase{"NoChurchSelected_None", [](FakeForm& f) { f.combos.erase(IDC_KIRCHENSTEUER); },
                     [](SeveranceInput& in) { in.churchRate = 0; }},
-        ReadingCase{"NoSocialSelected_Insured",
-                    [](FakeForm& f) { f.combos.erase(IDC_SOZIALPFLICHTIG); },
+        ReadingCase{"NoSocialSelected_Insured", [](FakeForm& f) { f.combos.erase(IDC_SOZIALPFLICHTIG); },
                     [](SeveranceInput& in) { in.insured = true; }},
         ReadingCase{"NotInsured", [](FakeForm& f) { f.combos[IDC_SOZIALPFLICHTIG] = 1; },
                     [](SeveranceInput& in) { in.insured = false; }},
@@ -176,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](SeveranceInput& in) { in.year = 2002; }},
         ReadingCase{"YearBeyondTheList_2002", [](FakeForm& f) { f.combos[IDC_JAHR] = 25; },
                     [](SeveranceInput& in) { in.year = 2002; }},
-        ReadingCase{"ClassVI_Church8", [](FakeForm& f) {
+        ReadingCase{"ClassVI_Church8",
+                    [](FakeForm& f) {
                         f.combos[IDC_STEUERKLASSE] = 5;
                         f.combos[IDC_KIRCHENSTEUER] = 1;
                     },
@@ -188,11 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](SeveranceInput& in) { in.serviceYears = 19; }},
         ReadingCase{"AllowancesWithComma", [](FakeForm& f) { f.edits[IDC_VERLUST] = "2500,75"; },
                     [](SeveranceInput& in) { in.allowances = 2500.75; }},
-        ReadingCase{"WageWithThousandsPoint",
-                    [](FakeForm& f) { f.edits[IDC_BRUTTOLOHN] = "52.000,00"; },
+        ReadingCase{"WageWithThousandsPoint", [](FakeForm& f) { f.edits[IDC_BRUTTOLOHN] = "52.000,00"; },
                     [](SeveranceInput& in) { in.wage = 52; }},
-        ReadingCase{"SeveranceWithThousandsPoint",
-                    [](FakeForm& f) { f.edits[IDC_ABFINDUNG] = "150.000"; },
+        ReadingCase{"SeveranceWithThousandsPoint", [](FakeForm& f) { f.edits[IDC_ABFINDUNG] = "150.000"; },
                     [](SeveranceInput& in) { in.severance = 150; }},
         ReadingCase{"BirthdayAhead", [](FakeForm& f) { f.edits[IDC_GEBURTSDATUM] = "21.5.1945"; },
                     [](SeveranceInput& in) { in.birthDay = 21; }}),
@@ -204,10 +197,12 @@ TEST(OnInputChanged, IncompleteBirthDateEmptiesTheResultsAndSaysWhy) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "Bitte das Geburtsdatum eingeben: TT.MM.JJJJ, etwa 20.05.1950."},
         {"   ", "Bitte das Geburtsdatum eingeben: TT.MM.JJJJ, etwa 20.05.1950."},
-        {"1.1", "Geburtsdatum „1.1“: es braucht Tag, Monat und Jahr, durch Punkte getrennt: TT.MM.JJJJ, etwa "
-                "20.05.1950."},
-        {"10/10/1954", "Geburtsdatum „10/10/1954“: es braucht Tag, Monat und Jahr, durch Punkte getrennt: "
-                       "TT.MM.JJJJ, etwa 20.05.1950."},
+        {"1.1",
+         "Geburtsdatum „1.1“: es braucht Tag, Monat und Jahr, durch Punkte getrennt: TT.MM.JJJJ, etwa "
+         "20.05.1950."},
+        {"10/10/1954",
+         "Geburtsdatum „10/10/1954“: es braucht Tag, Monat und Jahr, durch Punkte getrennt: "
+         "TT.MM.JJJJ, etwa 20.05.1950."},
     };
     for (const auto& [birth, status] : cases) {
         SCOPED_TRACE(birth);
@@ -215,8 +210,8 @@ TEST(OnInputChanged, IncompleteBirthDateEmptiesTheResultsAndSaysWhy) {
         OnInputChanged(form, kToday);
         form.edits[IDC_GEBURTSDATUM] = birth;
         const FormUpdate update = OnInputChanged(form, kToday);
-        for (const int id : {IDC_LOHNSTEUER, IDC_SOLI, IDC_KIRCHENSTEUER_BETRAG, IDC_NETTO, IDC_ANDERE_METHODE,
-                             IDC_EINBEHALT, IDC_ERSTATTUNG}) {
+        for (const int id : {IDC_LOHNSTEUER, IDC_SOLI, IDC_KIRCHENSTEUER_BETRAG, IDC_NETTO,
+                             IDC_ANDERE_METHODE, IDC_EINBEHALT, IDC_ERSTATTUNG}) {
             EXPECT_EQ(form.edits[id], "") << id;
         }
         EXPECT_EQ(update.status, status);
@@ -237,7 +232,8 @@ TEST(OnInputChanged, NotesNameTheirFieldInGerman) {
     ASSERT_EQ(update.notes.size(), 2u);
     EXPECT_EQ(update.notes[0].controlId, IDC_BRUTTOLOHN);
     EXPECT_EQ(update.notes[0].text,
-              "Jahresbruttolohn „52.000,00“ ist nicht ganz eine Zahl: nur „52.000“ zählt, daher zählt es als 52,00. "
+              "Jahresbruttolohn „52.000,00“ ist nicht ganz eine Zahl: nur „52.000“ zählt, daher zählt es als "
+              "52,00. "
               "Schreiben Sie es ohne Tausenderpunkte: „52000,00“.");
     EXPECT_EQ(update.notes[1].controlId, IDC_GEBURTSDATUM);
     EXPECT_EQ(update.status, update.notes[0].text + " Weitere Hinweise an den markierten Feldern.");
@@ -255,8 +251,9 @@ TEST(OnInputChanged, TheLaterYearsAmountsAreReadWithNotes) {
     const Case cases[] = {
         {24, IDC_KINDER, "1,5", ""},
         {24, IDC_KINDER, "1,3", "Kinderfreibeträge „1,3“ zählt als 1,5."},
-        {24, IDC_KINDER, "zwei", "Kinderfreibeträge „zwei“ beginnt nicht mit einer Zahl und zählt daher als 0,00. "
-                                 "Schreiben Sie Ziffern mit höchstens einem Dezimalkomma oder -punkt, etwa „1234,56“."},
+        {24, IDC_KINDER, "zwei",
+         "Kinderfreibeträge „zwei“ beginnt nicht mit einer Zahl und zählt daher als 0,00. "
+         "Schreiben Sie Ziffern mit höchstens einem Dezimalkomma oder -punkt, etwa „1234,56“."},
         {24, IDC_ZUSATZBEITRAG, "-1", "Zusatzbeitrag „-1“ ist negativ und zählt daher als 0,00."},
         {24, IDC_ZUSATZBEITRAG, "120", "Zusatzbeitrag „120“ zählt als 100,00."},
         {12, IDC_ZUSATZBEITRAG, "x", ""},  // 2014: no additional rate yet
