@@ -1,32 +1,65 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the calculator's window beside two baselines
-# built the same way: an empty dialog, and a dialog with one text label (the first
-# text drawn starts the font system, which every window with text pays for). Each
-# program starts, draws its window once into a PNG picture and ends (lohmira with
-# --screenshot). The three run in turn, round after round, so that a busy moment
-# of the machine falls on all of them alike; the baselines take the size of the
-# window's picture. Prints the medians of RUNS rounds (the time until the program
-# has ended, the processor time it used, and its peak memory) and the ratios of
-# the window to each baseline; the processor time is the steadier figure on a
-# busy machine. Without a display the offscreen
-# platform draws the windows.
+# Start-up of the calculator's window beside two baselines built the same way: an
+# empty dialog, and a dialog with one text label (the first text drawn starts the
+# font system, which every window with text pays for). With the environment
+# variable LOHMIRA_EXIT_AFTER_FIRST_PAINT each program starts, maps its window,
+# paints it once and ends: what is timed is the start until the window is first on
+# screen, and the exit, nothing else (no picture is written). The three run in
+# turn, round after round, so that a busy moment of the machine falls on all of
+# them alike; the baselines take the size of the window. Prints the medians of
+# RUNS rounds (the time until the program has ended, the processor time it used,
+# and its peak memory) and the ratios of the window to each baseline; the
+# processor time is the steadier figure on a busy machine.
+# The windows are drawn on the display there is; without one, by the offscreen
+# platform; with --xvfb, on a virtual X server of their own (Xvfb, Debian package
+# xvfb), so that the window system's part of a start (the connection, mapping,
+# handing the picture over) is in the figures too.
 # With --instructions each program runs once under valgrind's callgrind instead,
 # which counts the instructions it executes (its own, the libraries' and the
-# dynamic loader's): a figure that does not depend on how busy the machine is.
-#   bench/startup.sh [RUNS]          (default 11; run after building with the default preset)
-#   bench/startup.sh --instructions
+# dynamic loader's, not the X server's): a figure that does not depend on how busy
+# the machine is.
+#   bench/startup.sh [--xvfb] [--instructions] [RUNS]   (default 11; after building with the default preset)
+# Measured on a shared two-core machine (load 2 to 4), medians of 21 rounds, after
+# the window's start was trimmed; instructions are the steady figure:
+#                          offscreen            Xvfb
+#   lohmira / label        1.05 instructions    1.06 instructions
+#                          1.06 processor       1.08 processor
 set -euo pipefail
 cd "$(dirname "$0")/.."
 instructions=false
-if [ "${1:-}" = --instructions ]; then
-  instructions=true
+xvfb=false
+while [ $# -gt 0 ]; do
+  case "$1" in
+  --instructions) instructions=true ;;
+  --xvfb) xvfb=true ;;
+  *) break ;;
+  esac
   shift
-fi
+done
 runs="${1:-11}"
 bin=build/bin
-[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+server=
+cleanup() {
+  [ -z "$server" ] || kill "$server" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+if $xvfb; then
+  command -v Xvfb >/dev/null || { echo "startup.sh: --xvfb needs Xvfb (apt-get install xvfb)" >&2; exit 1; }
+  # The server picks a free display number and writes it once it is ready.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  server=$!
+  for _ in $(seq 100); do
+    grep -q . "$work/display" && break
+    sleep 0.1
+  done
+  grep -q . "$work/display" || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+fi
+[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+platform="${QT_QPA_PLATFORM:-display ${DISPLAY:-$WAYLAND_DISPLAY}}"
 export XDG_CONFIG_HOME="$work"
 cp docs/example/lohmira.INI "$work/lohmira.INI"
 
@@ -40,6 +73,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 "$bin/lohmira" --screenshot "$work/shot.png" >/dev/null 2>&1
 size="$(file -b "$work/shot.png" | sed -nE 's/.* ([0-9]+) x ([0-9]+),.*/\1x\2/p')"
+export LOHMIRA_EXIT_AFTER_FIRST_PAINT=1
 
 if $instructions; then
   # Prints the number of instructions of one run.
@@ -47,10 +81,10 @@ if $instructions; then
     valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$@" 2>&1 >/dev/null |
       sed -nE 's/.*Collected : ([0-9]+).*/\1/p'
   }
-  lohmira_ir=$(count "$bin/lohmira" --screenshot "$work/shot.png")
-  label_ir=$(count "$bin/empty_dialog" --label --size "$size" "$work/shot.png")
-  empty_ir=$(count "$bin/empty_dialog" --size "$size" "$work/shot.png")
-  echo "window size $size, instructions of one run"
+  lohmira_ir=$(count "$bin/lohmira")
+  label_ir=$(count "$bin/empty_dialog" --label --size "$size")
+  empty_ir=$(count "$bin/empty_dialog" --size "$size")
+  echo "$platform, window size $size, instructions until the first paint and the exit"
   printf '%-8s %12d\n' lohmira "$lohmira_ir" label "$label_ir" empty "$empty_ir"
   awk -v a="$lohmira_ir" -v b="$label_ir" -v c="$empty_ir" \
     'BEGIN { printf "lohmira / label dialog %.2f\nlohmira / empty dialog %.2f\n", a / b, a / c }'
@@ -60,12 +94,12 @@ fi
 programs=(lohmira label empty)
 for program in "${programs[@]}"; do : >"$work/$program"; done
 for _ in $(seq "$runs"); do
-  measure "$bin/lohmira" --screenshot "$work/shot.png" >>"$work/lohmira"
-  measure "$bin/empty_dialog" --label --size "$size" "$work/shot.png" >>"$work/label"
-  measure "$bin/empty_dialog" --size "$size" "$work/shot.png" >>"$work/empty"
+  measure "$bin/lohmira" >>"$work/lohmira"
+  measure "$bin/empty_dialog" --label --size "$size" >>"$work/label"
+  measure "$bin/empty_dialog" --size "$size" >>"$work/empty"
 done
 
-echo "window size $size, medians of $runs rounds"
+echo "$platform, window size $size, medians of $runs rounds until the first paint and the exit"
 for program in "${programs[@]}"; do
   seconds=$(cut -d' ' -f1 "$work/$program" | median)
   cpu=$(cut -d' ' -f2 "$work/$program" | median)

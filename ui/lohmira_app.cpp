@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include "first_paint_exit.h"
 #include "lohmira_dlg.h"
 #include "message_box.h"
 #include "profile_file.h"
@@ -32,6 +33,12 @@ bool CLohmiraApp::InitInstance() {
     TerminationSignals endingSignals;
     QObject::connect(&endingSignals, &TerminationSignals::Received, &dlg, [&dlg] { CloseAllDialogs(dlg); });
     if (!m_options.screenshotPath.isEmpty()) ScheduleScreenshot(dlg);
+    if (ExitAfterFirstPaintRequested()) {
+        // A run that times the start-up: nobody watches it, and the window ends
+        // once it is on screen, without saving the inputs.
+        CMessageBox::SetUnattended(true);
+        new FirstPaintExit(dlg, [&dlg] { dlg.EndWithoutSaving(); });
+    }
 
     dlg.DoModal();
     if (!dlg.InputsRestored()) m_nExitCode = 1;
