@@ -40,8 +40,10 @@ runs="${1:-11}"
 bin=build/bin
 work="$(mktemp -d)"
 server=
+bus=
 cleanup() {
   [ -z "$server" ] || kill "$server" 2>/dev/null || true
+  [ -z "$bus" ] || kill "$bus" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -57,16 +59,33 @@ if $xvfb; then
   grep -q . "$work/display" || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(head -n 1 "$work/display")"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  # A desktop session has a message bus; without one the toolkit would try to
+  # start one for each program.
+  if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-daemon >/dev/null; then
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus-pid"
+    bus="$(cat "$work/bus-pid")"
+    export DBUS_SESSION_BUS_ADDRESS="$(cat "$work/bus")"
+  fi
 fi
 [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 platform="${QT_QPA_PLATFORM:-display ${DISPLAY:-$WAYLAND_DISPLAY}}"
+! $xvfb || platform="Xvfb $DISPLAY"
 export XDG_CONFIG_HOME="$work"
 cp docs/example/lohmira.INI "$work/lohmira.INI"
 
-# Prints "seconds processor-seconds kilobytes" of one run.
+# Prints "seconds processor-seconds kilobytes" of one run: the time from the
+# start until the program has ended, the processor time it used and its peak
+# memory, to the microsecond (wait4; /usr/bin/time rounds to hundredths).
 measure() {
-  /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" >/dev/null 2>&1
-  awk '{ printf "%s %.2f %s\n", $1, $2 + $3, $4 }' "$work/time"
+  python3 -c '
+import os, subprocess, sys, time
+start = time.perf_counter()
+child = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+_, status, usage = os.wait4(child.pid, 0)
+if status != 0:
+    sys.exit(sys.argv[1] + " ended with status " + str(status))
+print("%.4f %.4f %d" % (time.perf_counter() - start, usage.ru_utime + usage.ru_stime, usage.ru_maxrss))
+' "$@"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -76,10 +95,13 @@ size="$(file -b "$work/shot.png" | sed -nE 's/.* ([0-9]+) x ([0-9]+),.*/\1x\2/p'
 export LOHMIRA_EXIT_AFTER_FIRST_PAINT=1
 
 if $instructions; then
-  # Prints the number of instructions of one run.
+  # Prints the number of instructions of one run, of the program's own process
+  # (a process it forks is counted apart and left out).
   count() {
-    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$@" 2>&1 >/dev/null |
-      sed -nE 's/.*Collected : ([0-9]+).*/\1/p'
+    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out.%p" "$@" 2>"$work/valgrind" >/dev/null
+    local main
+    main="$(sed -nE '1s/^==([0-9]+)==.*/\1/p' "$work/valgrind")"
+    sed -nE "s/^==$main== Collected : ([0-9]+).*/\1/p" "$work/valgrind"
   }
   lohmira_ir=$(count "$bin/lohmira")
   label_ir=$(count "$bin/empty_dialog" --label --size "$size")
@@ -104,7 +126,7 @@ for program in "${programs[@]}"; do
   seconds=$(cut -d' ' -f1 "$work/$program" | median)
   cpu=$(cut -d' ' -f2 "$work/$program" | median)
   kilobytes=$(cut -d' ' -f3 "$work/$program" | median)
-  printf '%-8s start-up %6.3f s   processor %6.3f s   peak memory %7d KiB\n' "$program" "$seconds" "$cpu" "$kilobytes"
+  printf '%-8s start-up %7.4f s   processor %7.4f s   peak memory %7d KiB\n' "$program" "$seconds" "$cpu" "$kilobytes"
   eval "${program}_s=$seconds ${program}_cpu=$cpu ${program}_kb=$kilobytes"
 done
 ratio() { awk -v a="$1" -v b="$2" -v c="$3" -v d="$4" -v e="$5" -v f="$6" -v name="$7" \

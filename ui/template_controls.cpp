@@ -4,9 +4,12 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -82,9 +85,15 @@ QLineEdit* CreateEdit(QWidget* parent, const ControlTemplate& control, const Dia
 static void RegisterResources() { Q_INIT_RESOURCE(lohmira); }
 
 QIcon ApplicationIcon() {
-    static const bool registered = (RegisterResources(), true);
-    (void)registered;
-    return QIcon(QStringLiteral(":/lohmira/lohmira.png"));
+    // Decoded once, and read as what it is, a PNG picture: an icon made from a
+    // file name would decode it at every call, and reading a picture of
+    // unnamed format first loads every image format plugin to ask each whether
+    // it knows the file, which the window would wait for at its start.
+    static const QImage picture = [] {
+        RegisterResources();
+        return QImageReader(QStringLiteral(":/lohmira/lohmira.png"), "png").read();
+    }();
+    return QIcon(QPixmap::fromImage(picture));
 }
 
 QWidget* CreateTemplateControl(QWidget* parent, const ControlTemplate& control, const DialogUnits& units) {

@@ -26,6 +26,16 @@ add_test(NAME lohmira_screenshot_without_first_banner_file
           -P ${CMAKE_CURRENT_LIST_DIR}/program_run.cmake)
 set_tests_properties(lohmira_screenshot_without_first_banner_file PROPERTIES LABELS ui TIMEOUT 90)
 
+# A run that times the start-up (LOHMIRA_EXIT_AFTER_FIRST_PAINT) ends by itself once
+# the window is painted, with status 0, and saves nothing: its config folder stays empty.
+set(first_paint_dir ${CMAKE_CURRENT_BINARY_DIR}/exit_after_first_paint)
+add_test(NAME lohmira_exit_after_first_paint
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:lohmira> -DEMPTY_DIR=${first_paint_dir}
+          "-DENV=QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${first_paint_dir};LOHMIRA_EXIT_AFTER_FIRST_PAINT=1"
+          -DEXPECT_STATUS=0 "-DEXPECT_STDERR=.*"
+          -P ${CMAKE_CURRENT_LIST_DIR}/program_run.cmake)
+set_tests_properties(lohmira_exit_after_first_paint PROPERTIES LABELS ui TIMEOUT 90)
+
 # The toolkit around the window: its scaling at a font DPI of 144 and its own
 # texts in the user's language (from the toolkit's installed translations).
 lohmira_add_ui_test(lohmira_toolkit_setup_test ${CMAKE_CURRENT_LIST_DIR}/toolkit_setup_test.cpp)

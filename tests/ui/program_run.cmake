@@ -5,6 +5,7 @@
 #                 QT_QPA_PLATFORM are removed unless set here
 #   ALONE         a folder: the program is copied into it, empty otherwise, and run
 #                 from there, so that none of its data files lie beside it
+#   EMPTY_DIR     a folder that is made empty before the run and must be empty after it
 #   EXPECT_STATUS the exit status it must end with
 #   EXPECT_STDERR a regular expression its whole standard error must match
 # A run that has not ended after a minute fails: it waits on something nobody answers.
@@ -14,6 +15,10 @@ if(ALONE)
   file(COPY "${PROGRAM}" DESTINATION "${ALONE}")
   get_filename_component(name "${PROGRAM}" NAME)
   set(PROGRAM "${ALONE}/${name}")
+endif()
+if(EMPTY_DIR)
+  file(REMOVE_RECURSE "${EMPTY_DIR}")
+  file(MAKE_DIRECTORY "${EMPTY_DIR}")
 endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
@@ -27,4 +32,10 @@ if(NOT status EQUAL EXPECT_STATUS)
 endif()
 if(NOT stderr MATCHES "${EXPECT_STDERR}")
   message(FATAL_ERROR "standard error does not match '${EXPECT_STDERR}':\n${stderr}")
+endif()
+if(EMPTY_DIR)
+  file(GLOB left "${EMPTY_DIR}/*")
+  if(left)
+    message(FATAL_ERROR "the run left files in ${EMPTY_DIR}: ${left}")
+  endif()
 endif()
