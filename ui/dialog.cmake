@@ -26,5 +26,8 @@ set_target_properties(lohmira_ui PROPERTIES AUTORCC ON)
 # The step report is the calculator tool's own text, from its library.
 target_link_libraries(lohmira_ui PUBLIC lohmira_form lohmira_platform lohmira_images lohmira_calc_tool)
 
-add_executable(lohmira ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-target_link_libraries(lohmira PRIVATE lohmira_ui)
+# The program starts the font system on a thread of its own (font_warm_up.cpp).
+find_package(Fontconfig REQUIRED)
+find_package(Threads REQUIRED)
+add_executable(lohmira ${CMAKE_CURRENT_LIST_DIR}/main.cpp ${CMAKE_CURRENT_LIST_DIR}/font_warm_up.cpp)
+target_link_libraries(lohmira PRIVATE lohmira_ui Fontconfig::Fontconfig Threads::Threads)

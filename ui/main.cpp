@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "display_check.h"
+#include "font_warm_up.h"
 #include "lohmira_app.h"
 #include "toolkit_setup.h"
 
@@ -38,11 +39,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", kNoDisplayMessage);
         return 1;
     }
+    FontSystemWarmUp fonts;
     ReportMissingDisplayOnStart(true);
     PrepareToolkitScaling();
     QApplication application(argc, argv);
     ReportMissingDisplayOnStart(false);
     InstallToolkitTranslations();
+    fonts.Wait();
 
     CLohmiraApp theApp(options);
     theApp.InitInstance();
