@@ -19,11 +19,15 @@
 # dynamic loader's, not the X server's): a figure that does not depend on how busy
 # the machine is.
 #   bench/startup.sh [--xvfb] [--instructions] [RUNS]   (default 11; after building with the default preset)
-# Measured on a shared two-core machine (load 2 to 4), medians of 21 rounds, after
-# the window's start was trimmed; instructions are the steady figure:
-#                          offscreen            Xvfb
-#   lohmira / label        1.05 instructions    1.06 instructions
-#                          1.06 processor       1.08 processor
+# Figures of 17 December 2026 on a shared two-core machine (load 1.5 to 2.5),
+# medians of 21 rounds; lohmira / label dialog:
+#                  offscreen                     Xvfb with a session bus
+#   start-up       1.38 (0.084 s / 0.061 s)      1.12 (0.154 s / 0.137 s)
+#   processor      1.42                          1.31
+#   instructions   1.96 (98.3 / 50.2 million)    1.82 (109.2 / 60.2 million)
+# The difference is the window's own content: some sixty controls whose texts are
+# shaped and whose glyphs are rendered (one line of text in the label dialog), the
+# style's frames, a second and a bold font, and the banner's first picture decoded.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 instructions=false
