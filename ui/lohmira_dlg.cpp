@@ -409,7 +409,8 @@ void CLohmiraDlg::OnShowCalculation() {
 void CLohmiraDlg::ShowStepReport() {
     const FormUpdate& update = m_lastUpdate;
     const std::string report =
-        update.input ? ExplainLines(*update.input, update.result, UserDecimalSeparator()) : update.status;
+        update.input ? ExplainLines(*update.input, update.result, UserDecimalSeparator(), UserLanguage())
+                     : update.status;
     m_pStepReport->SetReport(QString::fromStdString(report));
 }
 
