@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -104,9 +106,16 @@ void CheckNothingClips(const QWidget& window, const QString& state) {
         }
     }
     for (const QComboBox* combo : window.findChildren<QComboBox*>()) {
-        // The list's size hint takes its longest item.
-        QVERIFY2(combo->width() >= combo->sizeHint().width(),
-                 qPrintable(state + ": " + ShownTexts(combo).join('|')));
+        // Every item fits the closed list's text field.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        for (int i = 0; i < combo->count(); ++i) {
+            QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) <= field.width(),
+                     qPrintable(state + ": " + combo->itemText(i)));
+        }
     }
 }
 
@@ -121,6 +130,9 @@ private:
         if (withFirstBannerFile) {
             QFile present(m_programDir->filePath("berechnung1.dat"));
             if (!present.open(QIODevice::WriteOnly)) return nullptr;
+            // The first picture, shipped beside the test program.
+            QFile::copy(QCoreApplication::applicationDirPath() + "/berechnung13.dat",
+                        m_programDir->filePath("berechnung13.dat"));
         }
         LohmiraDlgServices services;
         services.programDir = m_programDir->path().toStdString() + "/";

@@ -243,6 +243,7 @@ TEST(OnInputChanged, NotesNameTheirFieldInGerman) {
 // fields' English names, English quotation marks and the German decimal comma.
 TEST(OnInputChanged, NotesAndStatusInEnglish) {
     FakeForm form = FilledForm();
+    form.edits[IDC_FIRMA_SEIT] = "22";
     form.edits[IDC_BRUTTOLOHN] = "52.000,00";
     form.edits[IDC_GEBURTSDATUM] = "31.02.1945";
     form.combos[IDC_JAHR] = 24;
