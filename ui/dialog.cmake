@@ -19,10 +19,12 @@ target_sources(lohmira_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/termination_signals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_tip_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toolkit_setup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_language.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_loss_watch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resources/lohmira.qrc
 )
 set_target_properties(lohmira_ui PROPERTIES AUTORCC ON)
+include(${CMAKE_CURRENT_LIST_DIR}/translations/translations.cmake)
 # The step report is the calculator tool's own text, from its library.
 target_link_libraries(lohmira_ui PUBLIC lohmira_form lohmira_platform lohmira_images lohmira_calc_tool)
 

@@ -8,6 +8,7 @@
 #include "display_check.h"
 #include "lohmira_app.h"
 #include "toolkit_setup.h"
+#include "window_language.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     ReportMissingDisplayOnStart(false);
     InstallToolkitTranslations();
+    InstallWindowTranslation(UserLanguage());
 
     CLohmiraApp theApp(options);
     theApp.InitInstance();
