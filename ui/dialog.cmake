@@ -25,8 +25,8 @@ target_sources(lohmira_ui PRIVATE
 )
 set_target_properties(lohmira_ui PROPERTIES AUTORCC ON)
 include(${CMAKE_CURRENT_LIST_DIR}/translations/translations.cmake)
-# The step report is the calculator tool's own text, from its library.
-target_link_libraries(lohmira_ui PUBLIC lohmira_form lohmira_platform lohmira_images lohmira_calc_tool)
+# The step report is lohmira-calc's own text, from the library of its texts.
+target_link_libraries(lohmira_ui PUBLIC lohmira_form lohmira_platform lohmira_images lohmira_calc_text)
 
 add_executable(lohmira ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(lohmira PRIVATE lohmira_ui)

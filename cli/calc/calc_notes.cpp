@@ -3,24 +3,8 @@
 #include <cstdio>
 
 #include "amount_text.h"
-#include "json_string.h"
 
 namespace {
-
-const char* OptionOf(SeveranceEntry entry) {
-    switch (entry) {
-    case SeveranceEntry::Wage: return "wage";
-    case SeveranceEntry::Allowances: return "allowances";
-    case SeveranceEntry::Severance: return "severance";
-    case SeveranceEntry::ServiceYears: return "service_years";
-    case SeveranceEntry::BirthDate: return "birth";
-    }
-    return "";
-}
-
-// Input as warnings quote it: shortened, so a pasted megabyte does not come
-// back whole, with control characters escaped.
-std::string Quoted(std::string_view text) { return QuotedInput(text); }
 
 std::string DateOfDayNumber(long long yyyymmdd) {
     char date[64];
@@ -184,15 +168,4 @@ std::string NoteTable::Text() const {
 
 std::string NoteText(const ReadingNote& note, const NoteWording& wording) {
     return NoteTable(note, wording).Text();
-}
-
-std::string DescribeNote(const ReadingNote& note, OptionSpelling spelling) {
-    const std::string option = SpellOption(OptionOf(note.entry), spelling);
-    NoteWording wording;
-    wording.language = Language::English;
-    wording.subject = option;
-    wording.decimalMark = '.';
-    wording.quote = Quoted;
-    wording.datePattern = "TT.MM.JJJJ";
-    return NoteText(note, wording);
 }

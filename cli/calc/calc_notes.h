@@ -3,14 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "calc_request.h"
 #include "severance_reading.h"
 #include "user_language.h"
 
 // The notes on how an entry was read, in German and in English, from one table:
 // each names the entry (a field of the window or an option of lohmira-calc), says
 // how its text reads and how to write it. The window shows them in the user's
-// language; lohmira-calc warns in English.
+// language; lohmira-calc warns in English (option_notes.h).
 
 // How a note is worded besides its language: what it names and how it shows
 // figures and quoted input.
@@ -29,7 +28,3 @@ struct NoteWording {
 
 // The note on `note`, worded as `wording` says.
 std::string NoteText(const ReadingNote& note, const NoteWording& wording);
-
-// A note on how an entry was read, as a warning of lohmira-calc: it names the
-// option as `spelling` spells it, says how the text reads and how to write it.
-std::string DescribeNote(const ReadingNote& note, OptionSpelling spelling);

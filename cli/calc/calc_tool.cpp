@@ -8,12 +8,12 @@
 #include "calc_explain.h"
 #include "calc_help.h"
 #include "calc_lines.h"
-#include "calc_notes.h"
 #include "calc_options.h"
 #include "calc_report.h"
 #include "calc_request.h"
 #include "exit_status.h"
 #include "line_loop.h"
+#include "option_notes.h"
 #include "tool_output.h"
 
 namespace {
