@@ -20,6 +20,7 @@ Usage: help_docs.py --program PATH --name NAME --version V --date YYYY-MM-DD
 """
 
 import argparse
+import os
 import re
 import subprocess
 import sys
@@ -286,7 +287,11 @@ def main():
     arguments.add_argument("--zsh")
     options = arguments.parse_args()
 
-    run = subprocess.run([options.program, "--help"], capture_output=True, text=True, encoding="utf-8")
+    # The help is read in the C locale, so that the pages and completions are the
+    # same whatever locale the build machine has.
+    environment = dict(os.environ, LC_ALL="C")
+    run = subprocess.run([options.program, "--help"], capture_output=True, text=True, encoding="utf-8",
+                         env=environment)
     if run.returncode != 0 or not run.stdout.strip():
         sys.exit("help_docs.py: %s --help failed (status %d): %s" % (options.program, run.returncode, run.stderr))
     parsed = parse_help(run.stdout)

@@ -8,6 +8,7 @@
 #include "dialog_units.h"
 #include "lohmira_dlg_template.h"
 #include "template_controls.h"
+#include "window_language.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr std::array kAboutControls = {
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("Info über Lohmira"));
+    setWindowTitle(WindowText("Info über Lohmira"));
     setWindowIcon(ApplicationIcon());
     setFont(DialogFont());
     const DialogUnits units(font());

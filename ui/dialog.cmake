@@ -19,12 +19,14 @@ target_sources(lohmira_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/termination_signals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_tip_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/toolkit_setup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_language.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_loss_watch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resources/lohmira.qrc
 )
 set_target_properties(lohmira_ui PROPERTIES AUTORCC ON)
-# The step report is the calculator tool's own text, from its library.
-target_link_libraries(lohmira_ui PUBLIC lohmira_form lohmira_platform lohmira_images lohmira_calc_tool)
+include(${CMAKE_CURRENT_LIST_DIR}/translations/translations.cmake)
+# The step report is lohmira-calc's own text, from the library of its texts.
+target_link_libraries(lohmira_ui PUBLIC lohmira_form lohmira_platform lohmira_images lohmira_calc_text)
 
 # The program starts the font system on a thread of its own (font_warm_up.cpp).
 find_package(Fontconfig REQUIRED)

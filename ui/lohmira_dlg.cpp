@@ -43,6 +43,7 @@
 #include "template_controls.h"
 #include "tool_tip_text.h"
 #include "web_link_ctrl.h"
+#include "window_language.h"
 #include "window_loss_watch.h"
 
 namespace {
@@ -177,9 +178,9 @@ void CLohmiraDlg::DoDataExchange() {
 
 void CLohmiraDlg::CreateWindowMenu() {
     m_pWindowMenu = new QMenu(this);
-    m_pWindowMenu->addAction(QStringLiteral("&Verschieben"))->setData(SC_MOVE);
-    m_pWindowMenu->addAction(QStringLiteral("Mi&nimieren"))->setData(SC_MINIMIZE);
-    m_pWindowMenu->addAction(QStringLiteral("&Schließen"))->setData(SC_CLOSE);
+    m_pWindowMenu->addAction(WindowText("&Verschieben"))->setData(SC_MOVE);
+    m_pWindowMenu->addAction(WindowText("Mi&nimieren"))->setData(SC_MINIMIZE);
+    m_pWindowMenu->addAction(WindowText("&Schließen"))->setData(SC_CLOSE);
 }
 
 // Every notification of the window and its controls, bound to its handler.
@@ -252,8 +253,8 @@ bool CLohmiraDlg::OnInitDialog() {
 
     const std::string firstBannerPath = m_services.programDir + kFirstBannerFile;
     if (!FileExists(firstBannerPath.c_str())) {
-        CMessageBox::Critical(this, QStringLiteral("Fehler"),
-                              QStringLiteral("Die Datei\n\n'%1'\n\nkonnte nicht gefunden werden!")
+        CMessageBox::Critical(this, WindowText("Fehler"),
+                              WindowText("Die Datei\n\n'%1'\n\nkonnte nicht gefunden werden!")
                                   .arg(QString::fromStdString(firstBannerPath)));
         return false;
     }
@@ -279,7 +280,7 @@ bool CLohmiraDlg::OnInitDialog() {
     m_pRotation->LoadBannerList();
 
     m_pWindowMenu->addSeparator();
-    m_pWindowMenu->addAction(QStringLiteral("Inf&o über Kalmora..."))->setData(IDM_ABOUTBOX);
+    m_pWindowMenu->addAction(WindowText("Inf&o über Kalmora..."))->setData(IDM_ABOUTBOX);
 
     setWindowIcon(ApplicationIcon());
 
@@ -340,7 +341,7 @@ void CLohmiraDlg::OnSysCommand(unsigned nID) {
 
 void CLohmiraDlg::OnInputChanged() {
     if (g_bRestoringInputs) return;
-    m_lastUpdate = ::OnInputChanged(*this, *m_services.clock);
+    m_lastUpdate = ::OnInputChanged(*this, *m_services.clock, WindowLanguage());
     ShowUpdate(m_lastUpdate);
     if (m_pAutoSave) m_pAutoSave->NoteChange();
 }
@@ -390,8 +391,11 @@ void CLohmiraDlg::ShowUpdate(const FormUpdate& update) {
     for (const auto& [id, text] : labels) {
         QLabel* label = Control<QLabel>(m_controls, id);
         if (label == nullptr || text->empty()) continue;
-        const QString shown = QString::fromStdString(*text);
-        if (label->text() != shown) label->setText(shown);
+        const QString shown = WindowText(*text);
+        if (label->text() != shown) {
+            label->setText(shown);
+            GrowToSizeHint(label);
+        }
     }
     if (m_pStepReport != nullptr && m_pStepReport->isVisible()) ShowStepReport();
 }
@@ -409,7 +413,8 @@ void CLohmiraDlg::OnShowCalculation() {
 void CLohmiraDlg::ShowStepReport() {
     const FormUpdate& update = m_lastUpdate;
     const std::string report =
-        update.input ? ExplainLines(*update.input, update.result, UserDecimalSeparator()) : update.status;
+        update.input ? ExplainLines(*update.input, update.result, UserDecimalSeparator(), UserLanguage())
+                     : update.status;
     m_pStepReport->SetReport(QString::fromStdString(report));
 }
 

@@ -9,6 +9,7 @@
 #include "font_warm_up.h"
 #include "lohmira_app.h"
 #include "toolkit_setup.h"
+#include "window_language.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     ReportMissingDisplayOnStart(false);
     InstallToolkitTranslations();
+    InstallWindowTranslation(UserLanguage());
     fonts.Wait();
 
     CLohmiraApp theApp(options);

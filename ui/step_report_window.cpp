@@ -5,10 +5,12 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "window_language.h"
+
 CStepReportWindow::CStepReportWindow(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_pText(new QPlainTextEdit(this)) {
-    setWindowTitle(QStringLiteral("Berechnung Schritt für Schritt"));
+    setWindowTitle(WindowText("Berechnung Schritt für Schritt"));
     m_pText->setReadOnly(true);
     m_pText->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The report lines up its figures in columns.

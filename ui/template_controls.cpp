@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "focus_frame_button.h"
+#include "window_language.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void PlaceText(QWidget* widget, const ControlTemplate& control, const DialogUnit
 }
 
 QLabel* CreateLabel(QWidget* parent, const ControlTemplate& control, Qt::Alignment alignment) {
-    auto* label = new QLabel(QString::fromUtf8(control.text), parent);
+    auto* label = new QLabel(WindowText(control.text), parent);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -44,8 +45,7 @@ QComboBox* CreateList(QWidget* parent, const ControlTemplate& control, const Dia
     auto* combo = new QComboBox(parent);
     if (control.list != nullptr) {
         for (const ListItem& item : control.list->items) {
-            combo->addItem(
-                QString::fromUtf8(item.dialogText.data(), static_cast<qsizetype>(item.dialogText.size())));
+            combo->addItem(WindowText(std::string(item.dialogText)));
         }
     }
     if (control.kind == ControlKind::DropDownEdit) {
@@ -113,7 +113,7 @@ QWidget* CreateTemplateControl(QWidget* parent, const ControlTemplate& control, 
     case ControlKind::Edit:
     case ControlKind::ResultEdit: widget = CreateEdit(parent, control, units); break;
     case ControlKind::DefaultButton: {
-        auto* button = new CFocusFrameButton(QString::fromUtf8(control.text), parent);
+        auto* button = new CFocusFrameButton(WindowText(control.text), parent);
         button->setDefault(true);
         button->setGeometry(PixelRect(control, units));
         widget = button;
@@ -128,7 +128,7 @@ QWidget* CreateTemplateControl(QWidget* parent, const ControlTemplate& control, 
         break;
     }
     case ControlKind::GroupBox: {
-        auto* frame = new QGroupBox(QString::fromUtf8(control.text), parent);
+        auto* frame = new QGroupBox(WindowText(control.text), parent);
         frame->setGeometry(PixelRect(control, units));
         // A frame lies behind the controls it surrounds and takes no clicks.
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -137,17 +137,17 @@ QWidget* CreateTemplateControl(QWidget* parent, const ControlTemplate& control, 
         break;
     }
     case ControlKind::RadioButton: {
-        widget = new QRadioButton(QString::fromUtf8(control.text), parent);
+        widget = new QRadioButton(WindowText(control.text), parent);
         PlaceText(widget, control, units);
         break;
     }
     case ControlKind::CheckBox: {
-        widget = new QCheckBox(QString::fromUtf8(control.text), parent);
+        widget = new QCheckBox(WindowText(control.text), parent);
         PlaceText(widget, control, units);
         break;
     }
     case ControlKind::PushButton: {
-        auto* button = new CFocusFrameButton(QString::fromUtf8(control.text), parent);
+        auto* button = new CFocusFrameButton(WindowText(control.text), parent);
         button->setAutoDefault(false);
         button->setGeometry(PixelRect(control, units));
         GrowToSizeHint(button);

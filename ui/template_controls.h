@@ -11,7 +11,8 @@ class QWidget;
 QIcon ApplicationIcon();
 
 // Creates the standard control a template line describes, as a child of
-// `parent`, placed and sized in pixels. Links and the banner strip are the
+// `parent`, placed and sized in pixels, its text and its list's items in the
+// window's language. Links and the banner strip are the
 // dialog's own controls and are not made here (null).
 //
 // A text that the dialog font draws wider than the template allows keeps its

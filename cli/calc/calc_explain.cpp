@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "amount_text.h"
+#include "calc_messages.h"
 #include "input_lists.h"
 #include "json_number.h"
 #include "json_string.h"
@@ -15,35 +16,33 @@
 
 namespace {
 
-// A field of an engine run worth showing: the engine's name, a German label,
-// and whether the engine holds it in cents (else in whole euro).
+// A field of an engine run worth showing: the engine's name, the label's text
+// (shown with the name after it), and whether the engine holds it in cents (else
+// in whole euro).
 struct RunField {
     const char* key;
-    const char* label;
+    CalcMessage label;
     bool inCents;
     double (*value)(const CSteuerBerechnung& engine);
     bool only2002;  // the tariff of 2002 taxes the wage of a table step
 };
 
 const RunField kRunFields[] = {
-    {"RE4", "Arbeitslohn (RE4)", true, [](const CSteuerBerechnung& e) { return e.Input.RE4; }, false},
-    {"ALTE", "Altersentlastungsbetrag (ALTE)", true, [](const CSteuerBerechnung& e) { return e.ALTE; },
+    {"RE4", CalcMessage::Wage, true, [](const CSteuerBerechnung& e) { return e.Input.RE4; }, false},
+    {"ALTE", CalcMessage::OldAgeRelief, true, [](const CSteuerBerechnung& e) { return e.ALTE; }, false},
+    {"ZRE4", CalcMessage::AnnualWageAfterAllowances, false, [](const CSteuerBerechnung& e) { return e.ZRE4; },
      false},
-    {"ZRE4", "Jahresarbeitslohn nach Freibeträgen (ZRE4)", false,
-     [](const CSteuerBerechnung& e) { return e.ZRE4; }, false},
-    {"ZRE4Step", "Arbeitslohn der Tabellenstufe (ZRE4Step)", false,
-     [](const CSteuerBerechnung& e) { return e.ZRE4Step; }, true},
-    {"ZTABFB", "Tabellenfreibeträge (ZTABFB)", false, [](const CSteuerBerechnung& e) { return e.ZTABFB; },
+    {"ZRE4Step", CalcMessage::WageOfTableStep, false, [](const CSteuerBerechnung& e) { return e.ZRE4Step; },
+     true},
+    {"ZTABFB", CalcMessage::TableAllowances, false, [](const CSteuerBerechnung& e) { return e.ZTABFB; },
      false},
-    {"VSP", "Vorsorgepauschale (VSP)", false, [](const CSteuerBerechnung& e) { return e.VSP; }, false},
-    {"ZVE", "zu versteuerndes Einkommen (ZVE)", false, [](const CSteuerBerechnung& e) { return e.ZVE; },
+    {"VSP", CalcMessage::ProvisionLumpSum, false, [](const CSteuerBerechnung& e) { return e.VSP; }, false},
+    {"ZVE", CalcMessage::TaxableIncome, false, [](const CSteuerBerechnung& e) { return e.ZVE; }, false},
+    {"LSTLZZ", CalcMessage::AnnualWageTax, true, [](const CSteuerBerechnung& e) { return e.Output.LSTLZZ; },
      false},
-    {"LSTLZZ", "Jahreslohnsteuer (LSTLZZ)", true, [](const CSteuerBerechnung& e) { return e.Output.LSTLZZ; },
-     false},
-    {"SOLZLZZ", "Solidaritätszuschlag (SOLZLZZ)", true,
+    {"SOLZLZZ", CalcMessage::SolidaritySurcharge, true,
      [](const CSteuerBerechnung& e) { return e.Output.SOLZLZZ; }, false},
-    {"BK", "Bemessungsgrundlage Kirchensteuer (BK)", true,
-     [](const CSteuerBerechnung& e) { return e.Output.BK; }, false},
+    {"BK", CalcMessage::ChurchTaxBase, true, [](const CSteuerBerechnung& e) { return e.Output.BK; }, false},
 };
 
 bool Shows(const RunField& field, const CSteuerBerechnung& engine) {
@@ -58,58 +57,64 @@ std::string Amount(double value, char decimalSeparator) {
     return ShowAmount(value, 2, decimalSeparator, true);
 }
 
-std::string ChurchLabel(double rate) {
-    if (rate == 0) return "Kirchensteuer (keine)";
-    return "Kirchensteuer (" + std::to_string(static_cast<int>(rate)) + " % von BK)";
+// A run's value as a row label: "  Arbeitslohn (RE4)".
+std::string FieldLabel(CalcMessage label, const char* key, Language language) {
+    return "  " + std::string(Text(label, language)) + " (" + key + ")";
 }
 
-std::string RunTable(const SeveranceRun& run, double churchRate, char sep) {
+std::string ChurchLabel(double rate, Language language) {
+    if (rate == 0) return std::string(Text(CalcMessage::ChurchTaxNone, language));
+    return Text(CalcMessage::ChurchTaxOfBase, language, {std::to_string(static_cast<int>(rate))});
+}
+
+std::string RunTable(const SeveranceRun& run, double churchRate, char sep, Language language) {
     std::vector<std::vector<std::string>> rows;
     for (const RunField& field : kRunFields) {
         if (!Shows(field, run.engine)) continue;
         const double value = field.value(run.engine);
-        rows.push_back({"  " + std::string(field.label), Euro(field.inCents ? value * 0.01 : value, sep)});
+        rows.push_back(
+            {FieldLabel(field.label, field.key, language), Euro(field.inCents ? value * 0.01 : value, sep)});
     }
-    rows.push_back({"  " + ChurchLabel(churchRate), Euro(run.churchTax, sep)});
+    rows.push_back({"  " + ChurchLabel(churchRate, language), Euro(run.churchTax, sep)});
     return Table(rows);
 }
 
-// A value of a chart run worth showing: the chart's name, a German label, and
-// whether the chart holds it in cents (its inputs and outputs) or in euro (its
-// working values).
+// A value of a chart run worth showing: the chart's name, the label's text
+// (shown with the name after it), and whether the chart holds it in cents (its
+// inputs and outputs) or in euro (its working values).
 struct ChartField {
     const char* key;
-    const char* label;
+    CalcMessage label;
     bool inCents;
     const BigDecimal& (*value)(const ChartEstimateRun& run);
 };
 
 const ChartField kChartFields[] = {
-    {"RE4", "Arbeitslohn (RE4)", true,
+    {"RE4", CalcMessage::Wage, true,
      [](const ChartEstimateRun& r) -> const BigDecimal& { return r.input.RE4; }},
-    {"ZRE4", "Jahresarbeitslohn nach Freibeträgen (ZRE4)", false,
+    {"ZRE4", CalcMessage::AnnualWageAfterAllowances, false,
      [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.ZRE4; }},
-    {"ZTABFB", "Tabellenfreibeträge (ZTABFB)", false,
+    {"ZTABFB", CalcMessage::TableAllowances, false,
      [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.ZTABFB; }},
-    {"VSP", "Vorsorgepauschale (VSP)", false,
+    {"VSP", CalcMessage::ProvisionLumpSum, false,
      [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.VSP; }},
-    {"ZVE", "zu versteuerndes Einkommen (ZVE)", false,
+    {"ZVE", CalcMessage::TaxableIncome, false,
      [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.ZVE; }},
-    {"X", "Einkommen je Splittinganteil (X)", false,
+    {"X", CalcMessage::IncomePerSplittingShare, false,
      [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.X; }},
-    {"ST", "Tarifliche Steuer (ST)", false,
+    {"ST", CalcMessage::TariffTax, false,
      [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.ST; }},
-    {"LSTJAHR", "Jahreslohnsteuer (LSTJAHR)", false,
+    {"LSTJAHR", CalcMessage::AnnualWageTax, false,
      [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.LSTJAHR; }},
-    {"JBMG", "Bemessungsgrundlage Solidaritätszuschlag (JBMG)", false,
+    {"JBMG", CalcMessage::SurchargeBase, false,
      [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.JBMG; }},
-    {"SOLZJ", "Jährlicher Solidaritätszuschlag (SOLZJ)", false,
+    {"SOLZJ", CalcMessage::AnnualSurcharge, false,
      [](const ChartEstimateRun& r) -> const BigDecimal& { return r.working.SOLZJ; }},
-    {"LSTLZZ", "Lohnsteuer (LSTLZZ)", true,
+    {"LSTLZZ", CalcMessage::WageTax, true,
      [](const ChartEstimateRun& r) -> const BigDecimal& { return r.output.LSTLZZ; }},
-    {"SOLZLZZ", "Solidaritätszuschlag (SOLZLZZ)", true,
+    {"SOLZLZZ", CalcMessage::SolidaritySurcharge, true,
      [](const ChartEstimateRun& r) -> const BigDecimal& { return r.output.SOLZLZZ; }},
-    {"BK", "Bemessungsgrundlage Kirchensteuer (BK)", true,
+    {"BK", CalcMessage::ChurchTaxBase, true,
      [](const ChartEstimateRun& r) -> const BigDecimal& { return r.output.BK; }},
 };
 
@@ -153,18 +158,19 @@ std::string ChartInputLine(const charts::ChartInfo& chart, const charts::ChartIn
 }
 
 std::string ChartRunTable(const charts::ChartInfo& chart, const SeveranceRun& run, double churchRate,
-                          char sep) {
-    std::string text = "  Eingaben: " + ChartInputLine(chart, run.chart.input) + "\n";
+                          char sep, Language language) {
+    std::string text =
+        "  " + Text(CalcMessage::ChartInputs, language, {ChartInputLine(chart, run.chart.input)}) + "\n";
     if (!run.chart.computed) {
-        return text +
-               "  Der Programmablaufplan konnte diese Eingaben nicht berechnen; die Steuern gelten als 0.\n";
+        return text + "  " + std::string(Text(CalcMessage::ChartCouldNotComputeStep, language)) + "\n";
     }
     std::vector<std::vector<std::string>> rows;
     for (const ChartField& field : kChartFields) {
         const double value = field.value(run.chart).doubleValue();
-        rows.push_back({"  " + std::string(field.label), Euro(field.inCents ? value * 0.01 : value, sep)});
+        rows.push_back(
+            {FieldLabel(field.label, field.key, language), Euro(field.inCents ? value * 0.01 : value, sep)});
     }
-    rows.push_back({"  " + ChurchLabel(churchRate), Euro(run.churchTax, sep)});
+    rows.push_back({"  " + ChurchLabel(churchRate, language), Euro(run.churchTax, sep)});
     return text + Table(rows);
 }
 
@@ -176,9 +182,9 @@ std::string Difference(double second, double first, bool full, char sep) {
 
 }  // namespace
 
-std::string RulesName(const SeveranceResult& result) {
-    if (result.chart != nullptr) return "Programmablaufplan " + std::string(result.chart->variant);
-    return "Tarif " + std::to_string(result.engineYear);
+std::string RulesName(const SeveranceResult& result, Language language) {
+    if (result.chart != nullptr) return Text(CalcMessage::RulesOfChart, language, {result.chart->variant});
+    return Text(CalcMessage::RulesOfTariff, language, {std::to_string(result.engineYear)});
 }
 
 std::string TaxClassName(int taxClass) {
@@ -191,53 +197,56 @@ std::string GermanDate(const CalendarDate& date) {
     return buffer.data();
 }
 
-std::vector<std::vector<std::string>> WorkRows(const SeveranceResult& result, char decimalSeparator) {
+std::vector<std::vector<std::string>> WorkRows(const SeveranceResult& result, char decimalSeparator,
+                                               Language language) {
     return {
-        {"Lebensalter am " + GermanDate(result.ageDate) + ":", std::to_string(result.age)},
-        {"Steuerfreier Teil der Abfindung in EUR:", Amount(result.taxFreePart, decimalSeparator)},
-        {"Steuerpflichtige Abfindung in EUR:", Amount(result.taxableSeverance, decimalSeparator)},
+        {Text(CalcMessage::AgeOn, language, {GermanDate(result.ageDate)}) + ":", std::to_string(result.age)},
+        {std::string(Text(CalcMessage::TaxFreePart, language)), Amount(result.taxFreePart, decimalSeparator)},
+        {std::string(Text(CalcMessage::TaxableSeverance, language)),
+         Amount(result.taxableSeverance, decimalSeparator)},
     };
 }
 
-std::string ExplainLines(const SeveranceInput& input, const SeveranceResult& r, char sep) {
+std::string ExplainLines(const SeveranceInput& input, const SeveranceResult& r, char sep, Language language) {
+    using enum CalcMessage;
+    const auto say = [language](CalcMessage message) { return std::string(Text(message, language)); };
     const bool full = input.fullTaxation;
-    std::string text = std::string("Berechnung der Steuer auf die Abfindung: ") +
-                       (full ? "Volle Besteuerung" : "Fünftelregelung") + "\n";
-    const std::string tariff = RulesName(r) + ", Steuerklasse " + TaxClassName(input.taxClass);
+    std::string text = say(full ? ExplainHeadingFullTaxation : ExplainHeadingOneFifthRule) + "\n";
+    const std::string tariff =
+        Text(RulesAndTaxClass, language, {RulesName(r, language), TaxClassName(input.taxClass)});
     auto runTable = [&](const SeveranceRun& run) {
-        return r.chart != nullptr ? ChartRunTable(*r.chart, run, r.churchRate, sep)
-                                  : RunTable(run, r.churchRate, sep);
+        return r.chart != nullptr ? ChartRunTable(*r.chart, run, r.churchRate, sep, language)
+                                  : RunTable(run, r.churchRate, sep, language);
     };
 
-    text += "\n1. Steuerfreier Teil und steuerpflichtige Abfindung\n";
+    text += "\n1. " + say(StepTaxFreePart) + "\n";
     std::vector<std::vector<std::string>> rows{
-        {"  Lebensalter am " + GermanDate(r.ageDate), std::to_string(r.age) + " Jahre"},
-        {"  Betriebszugehörigkeit", std::to_string(input.serviceYears) + " Jahre"},
-        {"  Bruttoabfindung", Euro(input.severance, sep)},
-        {"  − steuerfreier Teil", Euro(r.taxFreePart, sep)},
-        {"  = steuerpflichtige Abfindung (nicht unter 0)", Euro(r.taxableSeverance, sep)},
+        {"  " + Text(AgeOn, language, {GermanDate(r.ageDate)}),
+         Text(Years, language, {std::to_string(r.age)})},
+        {"  " + say(ServiceYears), Text(Years, language, {std::to_string(input.serviceYears)})},
+        {"  " + say(GrossSeverance), Euro(input.severance, sep)},
+        {"  " + say(LessTaxFreePart), Euro(r.taxFreePart, sep)},
+        {"  " + say(EqualsTaxableSeverance), Euro(r.taxableSeverance, sep)},
     };
-    if (!full) rows.push_back({"  davon ein Fünftel", Euro(r.taxableSeverance * 0.2, sep)});
+    if (!full) rows.push_back({"  " + say(OfWhichOneFifth), Euro(r.taxableSeverance * 0.2, sep)});
     text += Table(rows);
 
-    text += "\n2. Lohnsteuer auf den Jahresarbeitslohn allein (" + tariff + ")\n";
+    text += "\n2. " + Text(StepWageAlone, language, {tariff}) + "\n";
     text += runTable(r.wageRun);
-    text +=
-        std::string("\n3. Lohnsteuer auf den Jahresarbeitslohn und ") +
-        (full ? "die ganze steuerpflichtige Abfindung\n" : "ein Fünftel der steuerpflichtigen Abfindung\n");
+    text += "\n3. " + say(full ? StepWageAndWholeSeverance : StepWageAndOneFifth) + "\n";
     text += runTable(r.severanceRun);
 
-    text += std::string("\n4. Steuer auf die Abfindung: Unterschied der Berechnungen") +
-            (full ? "" : ", mal 5 (Fünftelregelung)") + "\n";
+    text += "\n4. " + say(full ? StepDifference : StepDifferenceTimesFive) + "\n";
     const SeveranceRun& a = r.wageRun;
     const SeveranceRun& b = r.severanceRun;
     text += Table({
-        {"  Lohnsteuer: " + Difference(b.wageTax, a.wageTax, full, sep), Euro(r.wageTax, sep)},
-        {"  Solidaritätszuschlag: " + Difference(b.surcharge, a.surcharge, full, sep),
+        {"  " + say(WageTax) + ": " + Difference(b.wageTax, a.wageTax, full, sep), Euro(r.wageTax, sep)},
+        {"  " + say(SolidaritySurcharge) + ": " + Difference(b.surcharge, a.surcharge, full, sep),
          Euro(r.solidaritySurcharge, sep)},
-        {"  Kirchensteuer: " + Difference(b.churchTax, a.churchTax, full, sep), Euro(r.churchTax, sep)},
-        {"  Nettoabfindung: " + Amount(input.severance, sep) + " − " + Amount(r.wageTax, sep) + " − " +
-             Amount(r.solidaritySurcharge, sep) + " − " + Amount(r.churchTax, sep),
+        {"  " + say(ChurchTax) + ": " + Difference(b.churchTax, a.churchTax, full, sep),
+         Euro(r.churchTax, sep)},
+        {"  " + say(NetSeveranceStep) + ": " + Amount(input.severance, sep) + " − " + Amount(r.wageTax, sep) +
+             " − " + Amount(r.solidaritySurcharge, sep) + " − " + Amount(r.churchTax, sep),
          Euro(r.netSeverance, sep)},
     });
     return text;

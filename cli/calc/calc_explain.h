@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "severance_calc.h"
+#include "user_language.h"
 
 // How lohmira-calc shows the work behind a result. Every figure is read from
 // the calculation's result and its runs (the engine's in the tariff years, the
@@ -11,13 +12,15 @@
 
 // Age, the day it was taken on, tax-free part and taxable severance, as label
 // and value rows for the result tables.
-std::vector<std::vector<std::string>> WorkRows(const SeveranceResult& result, char decimalSeparator);
+std::vector<std::vector<std::string>> WorkRows(const SeveranceResult& result, char decimalSeparator,
+                                               Language language);
 
-// The computation step by step, in German, as an adviser writes it on paper:
+// The computation step by step in `language`, as an adviser writes it on paper:
 // tax-free part, both runs (the engine's values, or the chart's inputs and
 // values), the differences (five times under the one-fifth rule) and the net
 // severance.
-std::string ExplainLines(const SeveranceInput& input, const SeveranceResult& result, char decimalSeparator);
+std::string ExplainLines(const SeveranceInput& input, const SeveranceResult& result, char decimalSeparator,
+                         Language language);
 
 // The runs as a JSON array: for each run its name ("wage", then "fifth" or
 // "full"), the engine's own fields, or the chart's variant, values and input,
@@ -25,9 +28,9 @@ std::string ExplainLines(const SeveranceInput& input, const SeveranceResult& res
 // tax in euro.
 std::string RunsJson(const SeveranceInput& input, const SeveranceResult& result);
 
-// The rules that computed a result, in German: "Tarif 2005" or
-// "Programmablaufplan 2024-Dezember".
-std::string RulesName(const SeveranceResult& result);
+// The rules that computed a result: "Tarif 2005" or "Programmablaufplan
+// 2024-Dezember" in German, "tariff 2005" or "flow chart 2024-Dezember" in English.
+std::string RulesName(const SeveranceResult& result, Language language);
 
 // "I" to "VI" for the tax classes 1 to 6; a class outside the list counts as the
 // first item, as the calculation counts it.

@@ -4,13 +4,13 @@
 #include <ostream>
 #include <sstream>
 
-#include "calc_notes.h"
 #include "calc_report.h"
 #include "error_line.h"
 #include "json_line.h"
 #include "json_number.h"
 #include "json_string.h"
 #include "line_loop.h"
+#include "option_notes.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "amount_text.h"
 #include "calc_explain.h"
+#include "calc_messages.h"
 #include "input_lists.h"
 #include "json_object_writer.h"
 #include "rounding.h"
@@ -17,25 +18,7 @@
 
 namespace {
 
-const char* const kWageTaxLabel = "Lohnsteuer auf Abfindungsbetrag in EUR:";
-const char* const kSurchargeLabel = "zzgl. Solidaritätsbeitrag in EUR:";
-const char* const kChurchTaxLabel = "zzgl. Kirchensteuer in EUR:";
-const char* const kNetLabel = "Nettoabfindungsbetrag in EUR:";
-const char* const kFifthHeading = "Fünftelregelung";
-const char* const kFullHeading = "Volle Besteuerung";
-const char* const kSavingLabel = "Ersparnis durch die Fünftelregelung in EUR:";
-const char* const kCostLabel = "Mehrbelastung durch die Fünftelregelung in EUR:";
-const char* const kFullIsLowerNote = "Hinweis: Hier ergibt die volle Besteuerung den niedrigeren Betrag.";
-const char* const kWithholdingHeading = "Lohnsteuerabzug";
-const char* const kWithheldWageTaxLabel = "Einbehaltene Lohnsteuer auf die Abfindung in EUR:";
-const char* const kWithheldSurchargeLabel = "Einbehaltener Solidaritätszuschlag in EUR:";
-const char* const kWithheldChurchTaxLabel = "Einbehaltene Kirchensteuer in EUR:";
-const char* const kPaidOutLabel = "Ausgezahlte Nettoabfindung in EUR:";
-const char* const kRefundLabel = "Voraussichtliche Erstattung mit der Einkommensteuererklärung in EUR:";
-const char* const kBackPaymentLabel = "Voraussichtliche Nachzahlung mit der Einkommensteuererklärung in EUR:";
-const char* const kExpectedWithReturn = "Voraussichtlich mit der Einkommensteuererklärung:";
-const char* const kNotComputedNote =
-    "Hinweis: Der Programmablaufplan konnte diese Eingaben nicht berechnen; die Steuern gelten als 0.";
+using enum CalcMessage;
 
 std::string Shown(double value, char decimalSeparator) {
     return ShowAmount(value, 2, decimalSeparator, true);
@@ -82,11 +65,13 @@ double PaidOut(const SeveranceInput& input, const ChartWithholding& withheld) {
     return input.severance - WithheldTotal(withheld);
 }
 
-// "Fünftelregelung, höchstens die Steuer bei voller Besteuerung" or "voll besteuert".
-std::string WithholdingRule(const ChartWithholding& withheld) {
-    return "Lohnsteuerabzug bei Auszahlung nach dem Programmablaufplan " + std::string(withheld.variant) +
-           (withheld.oneFifthRule ? ": Fünftelregelung, höchstens die Steuer bei voller Besteuerung"
-                                  : ": sonstiger Bezug, voll besteuert");
+std::string Say(CalcMessage message, Language language) { return std::string(Text(message, language)); }
+
+// The chart the employer withholds by, and its rule: the one-fifth rule, at most
+// the tax under full taxation, or the severance fully taxed as a non-recurring payment.
+std::string WithholdingRule(const ChartWithholding& withheld, Language language) {
+    return Text(withheld.oneFifthRule ? WithholdingRuleOneFifth : WithholdingRuleFull, language,
+                {withheld.variant});
 }
 
 }  // namespace
@@ -97,48 +82,52 @@ CalcOutcome ComputeOutcome(const SeveranceInput& input, bool withWithholding) {
     return outcome;
 }
 
-std::string WithholdingNotAvailable(int year) {
-    return "Der Lohnsteuerabzug bei Auszahlung ist für " + std::to_string(year) +
-           " nicht verfügbar: Programmablaufpläne gibt es erst ab 2006.\n";
+std::string WithholdingNotAvailable(int year, Language language) {
+    return Text(CalcMessage::NoWithholdingBefore2006, language, {std::to_string(year)}) + "\n";
 }
 
 std::string WithholdingLines(const SeveranceInput& input, const SeveranceResult& result,
-                             const ChartWithholding& withheld, char decimalSeparator) {
+                             const ChartWithholding& withheld, char decimalSeparator, Language language) {
     const double refund = ExpectedRefund(withheld, result);
     const double assessed =
         RoundN(result.wageTax, 2) + RoundN(result.solidaritySurcharge, 2) + RoundN(result.churchTax, 2);
-    std::vector<std::vector<std::string>> rows = WorkRows(result, decimalSeparator);
-    rows.insert(rows.end(), {
-                                {kWithheldWageTaxLabel, Shown(withheld.wageTax, decimalSeparator)},
-                                {kWithheldSurchargeLabel, Shown(withheld.surcharge, decimalSeparator)},
-                                {kWithheldChurchTaxLabel, Shown(withheld.churchTax, decimalSeparator)},
-                                {kPaidOutLabel, Shown(PaidOut(input, withheld), decimalSeparator)},
-                                {std::string("Steuern nach der Veranlagung (") +
-                                     (input.fullTaxation ? kFullHeading : kFifthHeading) + ") in EUR:",
-                                 Shown(assessed, decimalSeparator)},
-                                {refund < 0 ? kBackPaymentLabel : kRefundLabel,
-                                 Shown(std::fabs(refund), decimalSeparator)},
-                            });
-    std::string text = Table(rows) + WithholdingRule(withheld) + "\n";
-    if (!withheld.computed || !result.computed) text += kNotComputedNote + std::string("\n");
+    std::vector<std::vector<std::string>> rows = WorkRows(result, decimalSeparator, language);
+    rows.insert(
+        rows.end(),
+        {
+            {Say(WithheldWageTax, language), Shown(withheld.wageTax, decimalSeparator)},
+            {Say(WithheldSurcharge, language), Shown(withheld.surcharge, decimalSeparator)},
+            {Say(WithheldChurchTax, language), Shown(withheld.churchTax, decimalSeparator)},
+            {Say(NetPaidOut, language), Shown(PaidOut(input, withheld), decimalSeparator)},
+            {Say(input.fullTaxation ? AssessedTaxesFullTaxation : AssessedTaxesOneFifthRule, language),
+             Shown(assessed, decimalSeparator)},
+            {Say(refund < 0 ? ExpectedBackPaymentWithReturn : ExpectedRefundWithReturn, language),
+             Shown(std::fabs(refund), decimalSeparator)},
+        });
+    std::string text = Table(rows) + WithholdingRule(withheld, language) + "\n";
+    if (!withheld.computed || !result.computed) text += Say(ChartCouldNotCompute, language) + "\n";
     return text;
 }
 
 std::string ExplainWithholding(const SeveranceInput& input, const SeveranceResult& result,
-                               const ChartWithholding& withheld, char decimalSeparator) {
+                               const ChartWithholding& withheld, char decimalSeparator, Language language) {
+    const bool fifth = withheld.oneFifthRule;
+    // Each row names the chart's own variables, by which its figures can be looked up.
+    const auto label = [language](CalcMessage message, const char* names) {
+        return "  " + Say(message, language) + " (" + names + ")";
+    };
     const std::string severance = Shown(result.taxableSeverance, decimalSeparator) + " EUR";
-    std::string text = "5. " + WithholdingRule(withheld) + "\n";
+    std::string text = "5. " + WithholdingRule(withheld, language) + "\n";
     text += Table({
-        {"  Jahresarbeitslohn ohne Abfindung (RE4, JRE4)",
+        {label(AnnualWageWithoutSeverance, "RE4, JRE4"),
          Shown(std::max(0.0, input.wage - input.allowances), decimalSeparator) + " EUR"},
-        {withheld.oneFifthRule ? "  Entschädigung als Vergütung für mehrjährige Tätigkeit (VMT, ENTSCH)"
-                               : "  Entschädigung als sonstiger Bezug (SONSTB, SONSTENT)",
+        {fifth ? label(CompensationForSeveralYears, "VMT, ENTSCH")
+               : label(CompensationAsOtherPayment, "SONSTB, SONSTENT"),
          severance},
-        {withheld.oneFifthRule ? "  Lohnsteuer (STV)" : "  Lohnsteuer (STS)",
-         Shown(withheld.wageTax, decimalSeparator) + " EUR"},
-        {withheld.oneFifthRule ? "  Solidaritätszuschlag (SOLZV)" : "  Solidaritätszuschlag (SOLZS)",
+        {label(WageTax, fifth ? "STV" : "STS"), Shown(withheld.wageTax, decimalSeparator) + " EUR"},
+        {label(SolidaritySurcharge, fifth ? "SOLZV" : "SOLZS"),
          Shown(withheld.surcharge, decimalSeparator) + " EUR"},
-        {withheld.oneFifthRule ? "  Kirchensteuer (von BKV)" : "  Kirchensteuer (von BKS)",
+        {"  " + Text(ChurchTaxOf, language, {fifth ? "BKV" : "BKS"}),
          Shown(withheld.churchTax, decimalSeparator) + " EUR"},
     });
     return text;
@@ -150,61 +139,67 @@ SeveranceReading ReadRequest(const CalcRequest& request, const IClock& clock) {
     return ReadSeveranceInput(request.entries, today);
 }
 
-std::string ResultLines(const SeveranceResult& result, char decimalSeparator) {
-    std::vector<std::vector<std::string>> rows = WorkRows(result, decimalSeparator);
-    rows.insert(rows.end(), {
-                                {kWageTaxLabel, Shown(result.wageTax, decimalSeparator)},
-                                {kSurchargeLabel, Shown(result.solidaritySurcharge, decimalSeparator)},
-                                {kChurchTaxLabel, Shown(result.churchTax, decimalSeparator)},
-                                {kNetLabel, Shown(result.netSeverance, decimalSeparator)},
-                            });
-    if (!result.computed) return Table(rows) + kNotComputedNote + "\n";
+std::string ResultLines(const SeveranceResult& result, char decimalSeparator, Language language) {
+    std::vector<std::vector<std::string>> rows = WorkRows(result, decimalSeparator, language);
+    rows.insert(rows.end(),
+                {
+                    {Say(WageTaxOnSeverance, language), Shown(result.wageTax, decimalSeparator)},
+                    {Say(PlusSurcharge, language), Shown(result.solidaritySurcharge, decimalSeparator)},
+                    {Say(PlusChurchTax, language), Shown(result.churchTax, decimalSeparator)},
+                    {Say(NetSeverance, language), Shown(result.netSeverance, decimalSeparator)},
+                });
+    if (!result.computed) return Table(rows) + Say(ChartCouldNotCompute, language) + "\n";
     return Table(rows);
 }
 
 std::string CompareLines(const SeveranceInput& input, const SeveranceResult& fifth,
                          const SeveranceResult& full, const std::optional<ChartWithholding>& withholding,
-                         char decimalSeparator) {
+                         char decimalSeparator, Language language) {
     // The saving is taken from the net amounts as shown, so that it is exactly
     // the difference a reader can work out from the two columns.
     const double saving = RoundN(fifth.netSeverance, 2) - RoundN(full.netSeverance, 2);
     // Age, tax-free part and taxable severance do not depend on the method.
-    std::string text = Table(WorkRows(fifth, decimalSeparator)) + '\n';
+    std::string text = Table(WorkRows(fifth, decimalSeparator, language)) + '\n';
     std::vector<std::vector<std::string>> rows{
-        {"", kFifthHeading, kFullHeading},
-        {kWageTaxLabel, Shown(fifth.wageTax, decimalSeparator), Shown(full.wageTax, decimalSeparator)},
-        {kSurchargeLabel, Shown(fifth.solidaritySurcharge, decimalSeparator),
+        {"", Say(OneFifthRuleHeading, language), Say(FullTaxationHeading, language)},
+        {Say(WageTaxOnSeverance, language), Shown(fifth.wageTax, decimalSeparator),
+         Shown(full.wageTax, decimalSeparator)},
+        {Say(PlusSurcharge, language), Shown(fifth.solidaritySurcharge, decimalSeparator),
          Shown(full.solidaritySurcharge, decimalSeparator)},
-        {kChurchTaxLabel, Shown(fifth.churchTax, decimalSeparator), Shown(full.churchTax, decimalSeparator)},
-        {kNetLabel, Shown(fifth.netSeverance, decimalSeparator), Shown(full.netSeverance, decimalSeparator)},
+        {Say(PlusChurchTax, language), Shown(fifth.churchTax, decimalSeparator),
+         Shown(full.churchTax, decimalSeparator)},
+        {Say(NetSeverance, language), Shown(fifth.netSeverance, decimalSeparator),
+         Shown(full.netSeverance, decimalSeparator)},
     };
     if (withholding) {
         const ChartWithholding& w = *withholding;
-        rows[0].push_back(kWithholdingHeading);
+        rows[0].push_back(Say(WithholdingHeading, language));
         rows[1].push_back(Shown(w.wageTax, decimalSeparator));
         rows[2].push_back(Shown(w.surcharge, decimalSeparator));
         rows[3].push_back(Shown(w.churchTax, decimalSeparator));
         rows[4].push_back(Shown(PaidOut(input, w), decimalSeparator));
     }
-    rows.push_back({saving < 0 ? kCostLabel : kSavingLabel, Shown(std::fabs(saving), decimalSeparator)});
+    rows.push_back({Say(saving < 0 ? ExtraCostOfOneFifthRule : SavingByOneFifthRule, language),
+                    Shown(std::fabs(saving), decimalSeparator)});
     text += Table(rows);
     // The one-fifth rule takes the differences without their sign, so where the
     // tax falls as the wage rises it can charge more than full taxation.
-    if (saving < 0) text += kFullIsLowerNote + std::string("\n");
-    if (!withholding) return text + WithholdingNotAvailable(fifth.year);
+    if (saving < 0) text += Say(FullTaxationIsLower, language) + "\n";
+    if (!withholding) return text + WithholdingNotAvailable(fifth.year, language);
 
-    text += WithholdingRule(*withholding) + "\n";
-    text += kExpectedWithReturn + std::string("\n");
+    text += WithholdingRule(*withholding, language) + "\n";
+    text += Say(ExpectedWithReturn, language) + "\n";
     std::vector<std::vector<std::string>> refunds;
     for (const SeveranceResult* result : {&fifth, &full}) {
         const double refund = ExpectedRefund(*withholding, *result);
-        refunds.push_back({std::string(refund < 0 ? "  Nachzahlung" : "  Erstattung") + " bei " +
-                               (result == &fifth ? "Fünftelregelung" : "voller Besteuerung") + " in EUR:",
-                           Shown(std::fabs(refund), decimalSeparator)});
+        const CalcMessage label = result == &fifth
+                                      ? (refund < 0 ? BackPaymentUnderOneFifthRule : RefundUnderOneFifthRule)
+                                      : (refund < 0 ? BackPaymentUnderFullTaxation : RefundUnderFullTaxation);
+        refunds.push_back({"  " + Say(label, language), Shown(std::fabs(refund), decimalSeparator)});
     }
     text += Table(refunds);
     if (!fifth.computed || !full.computed || !withholding->computed)
-        text += kNotComputedNote + std::string("\n");
+        text += Say(ChartCouldNotCompute, language) + "\n";
     return text;
 }
 

@@ -10,6 +10,7 @@
 #include "json_string.h"
 #include "severance_calc.h"
 #include "severance_reading.h"
+#include "user_language.h"
 
 // Computing a request of lohmira-calc and writing its results.
 
@@ -30,10 +31,13 @@ CalcOutcome ComputeOutcome(const SeveranceInput& input, bool withWithholding);
 // its own, today is `clock`'s.
 SeveranceReading ReadRequest(const CalcRequest& request, const IClock& clock);
 
+// The result views below write their labels and notes in `language`; the
+// figures read the same in every language.
+
 // Age and the day it was taken on, tax-free part and taxable severance, then
 // the four results under the dialog's labels, shown as the dialog shows them
 // (two decimals, `decimalSeparator`, thousands grouping), one line each.
-std::string ResultLines(const SeveranceResult& result, char decimalSeparator);
+std::string ResultLines(const SeveranceResult& result, char decimalSeparator, Language language);
 
 // Age, tax-free part and taxable severance; both methods side by side, and
 // what the one-fifth rule saves against full taxation, or costs, with a note
@@ -42,22 +46,22 @@ std::string ResultLines(const SeveranceResult& result, char decimalSeparator);
 // year without a flow chart a line says that the withholding is not available.
 std::string CompareLines(const SeveranceInput& input, const SeveranceResult& fifth,
                          const SeveranceResult& full, const std::optional<ChartWithholding>& withholding,
-                         char decimalSeparator);
+                         char decimalSeparator, Language language);
 
 // Age, tax-free part and taxable severance; which chart's rule the employer
 // withholds by; the taxes withheld on the severance and the severance paid out;
 // the taxes after the assessment by the result's method, and what the employee
 // can expect back (or must pay) with the income-tax return.
 std::string WithholdingLines(const SeveranceInput& input, const SeveranceResult& result,
-                             const ChartWithholding& withheld, char decimalSeparator);
+                             const ChartWithholding& withheld, char decimalSeparator, Language language);
 
 // The line that says the withholding is not available for `year` (before 2006).
-std::string WithholdingNotAvailable(int year);
+std::string WithholdingNotAvailable(int year, Language language);
 
 // The step of --explain for the withholding: the chart and its rule, the
 // amounts it was given and what it withholds.
 std::string ExplainWithholding(const SeveranceInput& input, const SeveranceResult& result,
-                               const ChartWithholding& withheld, char decimalSeparator);
+                               const ChartWithholding& withheld, char decimalSeparator, Language language);
 
 // One JSON object, without a line end: the inputs as read, by name; age, age
 // date, tax-free part and taxable severance; the rules that computed (engine

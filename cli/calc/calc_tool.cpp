@@ -8,12 +8,12 @@
 #include "calc_explain.h"
 #include "calc_help.h"
 #include "calc_lines.h"
-#include "calc_notes.h"
 #include "calc_options.h"
 #include "calc_report.h"
 #include "calc_request.h"
 #include "exit_status.h"
 #include "line_loop.h"
+#include "option_notes.h"
 #include "tool_output.h"
 
 namespace {
@@ -59,7 +59,7 @@ int Emit(OutputBytes& out, std::ostream& err, std::string_view text, int status)
 }  // namespace
 
 int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputBytes& out, std::ostream& err,
-                const IClock& clock, char decimalSeparator) {
+                const IClock& clock, char decimalSeparator, Language language) {
     CLI::App app{"", kProgram};
     std::map<std::string, std::string> given;
     std::map<std::string, CLI::Option*> options;
@@ -161,14 +161,16 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
         const SeveranceResult onFull = CalcSeverance(full);
         std::string text;
         if (explain) {
-            text += ExplainLines(fifth, onFifth.result, decimalSeparator) + '\n';
-            text += ExplainLines(full, onFull, decimalSeparator) + '\n';
+            text += ExplainLines(fifth, onFifth.result, decimalSeparator, language) + '\n';
+            text += ExplainLines(full, onFull, decimalSeparator, language) + '\n';
             if (onFifth.withholding) {
-                text +=
-                    ExplainWithholding(fifth, onFifth.result, *onFifth.withholding, decimalSeparator) + '\n';
+                text += ExplainWithholding(fifth, onFifth.result, *onFifth.withholding, decimalSeparator,
+                                           language) +
+                        '\n';
             }
         }
-        text += CompareLines(*read.input, onFifth.result, onFull, onFifth.withholding, decimalSeparator);
+        text += CompareLines(*read.input, onFifth.result, onFull, onFifth.withholding, decimalSeparator,
+                             language);
         return Emit(out, err, text, 0);
     }
     const CalcOutcome outcome = ComputeOutcome(*read.input, withholding);
@@ -179,16 +181,17 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
         return kExitLineErrors;
     }
     std::string text;
-    if (explain) text += ExplainLines(outcome.input, outcome.result, decimalSeparator) + '\n';
+    if (explain) text += ExplainLines(outcome.input, outcome.result, decimalSeparator, language) + '\n';
     if (withholding) {
         if (explain) {
-            text +=
-                ExplainWithholding(outcome.input, outcome.result, *outcome.withholding, decimalSeparator) +
-                '\n';
+            text += ExplainWithholding(outcome.input, outcome.result, *outcome.withholding, decimalSeparator,
+                                       language) +
+                    '\n';
         }
-        text += WithholdingLines(outcome.input, outcome.result, *outcome.withholding, decimalSeparator);
+        text +=
+            WithholdingLines(outcome.input, outcome.result, *outcome.withholding, decimalSeparator, language);
     } else {
-        text += ResultLines(outcome.result, decimalSeparator);
+        text += ResultLines(outcome.result, decimalSeparator, language);
     }
     return Emit(out, err, text, 0);
 }

@@ -16,15 +16,26 @@ add_test(NAME lohmira_without_display
 set_tests_properties(lohmira_without_display PROPERTIES LABELS ui)
 
 # Taking the window's picture without the first banner file beside the program: the
-# message goes to standard error, no box waits for a click, and the status is 1.
+# message goes to standard error, no box waits for a click, and the status is 1. The
+# message is German (LC_ALL=C), whatever the language of the machine running the test.
 set(alone_dir ${CMAKE_CURRENT_BINARY_DIR}/screenshot_without_data)
 add_test(NAME lohmira_screenshot_without_first_banner_file
   COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:lohmira> -DALONE=${alone_dir}
-          "-DENV=QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${alone_dir}/config"
+          "-DENV=QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${alone_dir}/config;LC_ALL=C"
           "-DARGS=--screenshot;${alone_dir}/window.png" -DEXPECT_STATUS=1
           "-DEXPECT_STDERR=(^|\n)lohmira: Fehler: Die Datei '[^\n]*/screenshot_without_data/berechnung1.dat' konnte nicht gefunden werden!\n$"
           -P ${CMAKE_CURRENT_LIST_DIR}/program_run.cmake)
 set_tests_properties(lohmira_screenshot_without_first_banner_file PROPERTIES LABELS ui TIMEOUT 90)
+
+# The same under an English locale: the program loads its English translation.
+set(alone_en_dir ${CMAKE_CURRENT_BINARY_DIR}/screenshot_without_data_en)
+add_test(NAME lohmira_screenshot_without_first_banner_file_in_english
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:lohmira> -DALONE=${alone_en_dir}
+          "-DENV=QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${alone_en_dir}/config;LC_ALL=en_US.UTF-8;LANGUAGE="
+          "-DARGS=--screenshot;${alone_en_dir}/window.png" -DEXPECT_STATUS=1
+          "-DEXPECT_STDERR=(^|\n)lohmira: Error: The file '[^\n]*/screenshot_without_data_en/berechnung1.dat' could not be found!\n$"
+          -P ${CMAKE_CURRENT_LIST_DIR}/program_run.cmake)
+set_tests_properties(lohmira_screenshot_without_first_banner_file_in_english PROPERTIES LABELS ui TIMEOUT 90)
 
 # A run that times the start-up (LOHMIRA_EXIT_AFTER_FIRST_PAINT) ends by itself once
 # the window is painted, with status 0, and saves nothing: its config folder stays empty.
@@ -40,3 +51,9 @@ set_tests_properties(lohmira_exit_after_first_paint PROPERTIES LABELS ui TIMEOUT
 # texts in the user's language (from the toolkit's installed translations).
 lohmira_add_ui_test(lohmira_toolkit_setup_test ${CMAKE_CURRENT_LIST_DIR}/toolkit_setup_test.cpp)
 set_property(TEST lohmira_toolkit_setup_test APPEND PROPERTY ENVIRONMENT "QT_FONT_DPI=144")
+
+# The window in German and then in English: every shown text translated, the
+# messages and the About box too, and no text clipped in either language.
+lohmira_add_ui_test(lohmira_window_language_test ${CMAKE_CURRENT_LIST_DIR}/window_language_test.cpp)
+set_property(TEST lohmira_window_language_test APPEND PROPERTY ENVIRONMENT "LC_ALL=C"
+  "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/desktop_screen.json")

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "amount_text.h"
-#include "german_notes.h"
+#include "window_notes.h"
 
 namespace {
 
@@ -25,6 +25,16 @@ constexpr double kMostChildAllowances = 99.0;
 constexpr double kHighestRate = 100.0;
 constexpr double kHighestPremium = 1e6;
 
+// The names the notes give the later years' amounts.
+std::string_view FieldName(int controlId, Language language) {
+    const bool german = language == Language::German;
+    switch (controlId) {
+    case IDC_KINDER: return german ? "Kinderfreibeträge" : "Child allowances";
+    case IDC_PKV_BEITRAG: return german ? "PKV-Beitrag" : "Private health premium";
+    default: return german ? "Zusatzbeitrag" : "Additional contribution rate";
+    }
+}
+
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
@@ -33,19 +43,20 @@ bool IsBlank(const std::string& text) {
 // then holds it within [0, largest] and, with `step`, to its nearest multiple;
 // a value that changes so gets a note saying what it counts as.
 double ReadFieldAmount(const ISeveranceForm& form, int controlId, std::string_view name, double largest,
-                       double step, std::vector<FieldNote>& notes) {
+                       double step, Language language, std::vector<FieldNote>& notes) {
     const std::string text = form.GetEditText(controlId);
     std::vector<ReadingNote> read;
     double value = ReadAmountEntry(SeveranceEntry::Wage, text, read);
-    for (const ReadingNote& note : read) notes.push_back({controlId, GermanNote(note, name)});
+    for (const ReadingNote& note : read) notes.push_back({controlId, WindowNote(note, name, language)});
     const bool negativeNoted = std::any_of(
         read.begin(), read.end(), [](const ReadingNote& n) { return n.kind == ReadingNoteKind::Negative; });
     if (!(value > 0)) return 0.0;
     double counted = std::min(value, largest);
     if (step > 0) counted = std::round(counted / step) * step;
     if (counted != value && !negativeNoted) {
-        notes.push_back({controlId, std::string(name) + " " + GermanQuoted(text) + " zählt als " +
-                                        ShowAmount(counted, step > 0 ? 1 : 2, ',', false) + "."});
+        notes.push_back(
+            {controlId,
+             CountsAsNote(name, text, ShowAmount(counted, step > 0 ? 1 : 2, ',', false), language)});
     }
     return counted;
 }
@@ -74,7 +85,8 @@ int ControlOfEntry(SeveranceEntry entry) {
     return IDC_BRUTTOLOHN;
 }
 
-SeveranceEntries ReadDialogEntries(const ISeveranceForm& form, std::vector<FieldNote>& notes) {
+SeveranceEntries ReadDialogEntries(const ISeveranceForm& form, std::vector<FieldNote>& notes,
+                                   Language language) {
     SeveranceEntries entries;
     entries.wage = form.GetEditText(IDC_BRUTTOLOHN);
     entries.allowances = form.GetEditText(IDC_VERLUST);
@@ -89,15 +101,17 @@ SeveranceEntries ReadDialogEntries(const ISeveranceForm& form, std::vector<Field
     values.fullTaxation = form.IsChecked(IDC_VOLLBESTEUERUNG);
 
     values.agreedBefore2006 = form.IsChecked(IDC_VOR_2006);
-    values.children =
-        ReadFieldAmount(form, IDC_KINDER, "Kinderfreibeträge", kMostChildAllowances, 0.5, notes);
+    values.children = ReadFieldAmount(form, IDC_KINDER, FieldName(IDC_KINDER, language), kMostChildAllowances,
+                                      0.5, language, notes);
     const int childless = SelectedValue(form, IDC_KINDERLOS);
     if (childless >= 0) values.childless = childless != 0;
     values.health = static_cast<HealthInsurance>(SelectedValue(form, IDC_KRANKENVERSICHERUNG));
-    values.privatePremium = ReadFieldAmount(form, IDC_PKV_BEITRAG, "PKV-Beitrag", kHighestPremium, 0, notes);
+    values.privatePremium = ReadFieldAmount(form, IDC_PKV_BEITRAG, FieldName(IDC_PKV_BEITRAG, language),
+                                            kHighestPremium, 0, language, notes);
     if (const std::string rate = form.GetEditText(IDC_ZUSATZBEITRAG); !IsBlank(rate)) {
         values.additionalRate =
-            ReadFieldAmount(form, IDC_ZUSATZBEITRAG, "Zusatzbeitrag", kHighestRate, 0, notes);
+            ReadFieldAmount(form, IDC_ZUSATZBEITRAG, FieldName(IDC_ZUSATZBEITRAG, language), kHighestRate, 0,
+                            language, notes);
     }
     values.eastPensionCeiling = form.IsChecked(IDC_RV_OST);
     return entries;

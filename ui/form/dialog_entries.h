@@ -6,6 +6,7 @@
 #include "input_lists.h"
 #include "severance_form.h"
 #include "severance_reading.h"
+#include "user_language.h"
 
 // The dialog's lists and what its controls give the calculation. The dialog keeps
 // list positions (and the profile stores them); the calculation takes typed
@@ -36,7 +37,8 @@ inline const DialogList kDialogLists[] = {
 // the list's default.
 int StartPosition(const InputList& list);
 
-// A note on an entry of the form, in German, for the field it belongs to.
+// A note on an entry of the form, in the window's language, for the field it
+// belongs to.
 struct FieldNote {
     int controlId;
     std::string text;
@@ -48,8 +50,10 @@ struct FieldNote {
 // checked "Volle Besteuerung" taxes in full). The amounts of the later years'
 // inputs are read here, once, with their notes appended to `notes`: the child
 // allowances in halves from 0 to 99, the premium in euro from 0, the additional
-// rate in percent from 0 to 100 (an empty field: the year's average rate).
-SeveranceEntries ReadDialogEntries(const ISeveranceForm& form, std::vector<FieldNote>& notes);
+// rate in percent from 0 to 100 (an empty field: the year's average rate). The
+// notes are worded in `language`.
+SeveranceEntries ReadDialogEntries(const ISeveranceForm& form, std::vector<FieldNote>& notes,
+                                   Language language = Language::German);
 
 // The control that holds an entry of the severance itself.
 int ControlOfEntry(SeveranceEntry entry);

@@ -6,8 +6,8 @@
 
 #include "amount_text.h"
 #include "dialog_entries.h"
-#include "german_notes.h"
 #include "severance_reading.h"
+#include "window_notes.h"
 #include "withholding_view.h"
 
 bool g_bRestoringInputs = false;
@@ -54,19 +54,19 @@ std::string OtherMethodLabel(bool fullTaxation) {
 
 }  // namespace
 
-FormUpdate OnInputChanged(ISeveranceForm& form, const IClock& clock) {
+FormUpdate OnInputChanged(ISeveranceForm& form, const IClock& clock, Language language) {
     FormUpdate update;
     if (g_bRestoringInputs) return update;
 
     std::vector<FieldNote> fieldNotes;
-    SeveranceEntries entries = ReadDialogEntries(form, fieldNotes);
+    SeveranceEntries entries = ReadDialogEntries(form, fieldNotes, language);
     update.use = InputsUsedIn(entries.values.year, entries.values.health);
     entries.values = WithOnlyTheUsedInputs(entries.values);
     update.otherMethodLabel = OtherMethodLabel(entries.values.fullTaxation);
 
     SeveranceReading reading = ReadSeveranceInput(entries, clock);
     for (const ReadingNote& note : reading.notes) {
-        update.notes.push_back({ControlOfEntry(note.entry), GermanNote(note)});
+        update.notes.push_back({ControlOfEntry(note.entry), WindowNote(note, language)});
     }
     for (FieldNote& note : fieldNotes) {
         if (ControlUsed(note.controlId, update.use)) update.notes.push_back(std::move(note));
@@ -74,7 +74,7 @@ FormUpdate OnInputChanged(ISeveranceForm& form, const IClock& clock) {
 
     if (!reading.input) {
         for (const int id : kResultFields) form.SetResultText(id, "");
-        update.status = GermanIncompleteBirthDate(*entries.birthDate);
+        update.status = IncompleteBirthDate(*entries.birthDate, language);
         return update;
     }
 
@@ -104,7 +104,7 @@ FormUpdate OnInputChanged(ISeveranceForm& form, const IClock& clock) {
 
     if (!update.notes.empty()) {
         update.status = update.notes.front().text;
-        if (update.notes.size() > 1) update.status += " Weitere Hinweise an den markierten Feldern.";
+        if (update.notes.size() > 1) update.status += MoreNotesHint(language);
     }
     update.input = input;
     return update;

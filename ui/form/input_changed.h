@@ -9,6 +9,7 @@
 #include "input_use.h"
 #include "severance_calc.h"
 #include "severance_form.h"
+#include "user_language.h"
 
 // Set while the dialog writes restored texts into its edit fields at start-up:
 // each write reports a change, and none of them must compute on half-restored
@@ -35,4 +36,6 @@ struct FormUpdate {
 // separator and thousands grouping. With a birth date of fewer than three parts
 // nothing is computed: every result field is emptied and the status line says
 // what is missing. While inputs are restored nothing happens (an empty update).
-FormUpdate OnInputChanged(ISeveranceForm& form, const IClock& clock);
+// The notes and the status line are worded in `language`; the labels stay German
+// (the window translates them as it translates its other texts).
+FormUpdate OnInputChanged(ISeveranceForm& form, const IClock& clock, Language language = Language::German);

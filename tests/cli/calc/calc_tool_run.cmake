@@ -1,6 +1,7 @@
 # Runs lohmira-calc (TOOL) with the list ARGS and checks its exit status
 # (EXPECT_STATUS) and, when given, a text its standard output (EXPECT_OUT) or
-# standard error (EXPECT_ERR) must contain.
+# standard error (EXPECT_ERR) must contain, or a file its standard output must
+# equal byte for byte (EXPECT_OUT_FILE).
 execute_process(COMMAND ${TOOL} ${ARGS}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL EXPECT_STATUS)
@@ -10,6 +11,12 @@ if(DEFINED EXPECT_OUT)
   string(FIND "${out}" "${EXPECT_OUT}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "standard output lacks ${EXPECT_OUT}\nstdout: ${out}")
+  endif()
+endif()
+if(DEFINED EXPECT_OUT_FILE)
+  file(READ "${EXPECT_OUT_FILE}" expected)
+  if(NOT out STREQUAL expected)
+    message(FATAL_ERROR "standard output differs from ${EXPECT_OUT_FILE}\nstdout: ${out}")
   endif()
 endif()
 if(DEFINED EXPECT_ERR)

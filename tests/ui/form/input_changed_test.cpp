@@ -239,6 +239,33 @@ TEST(OnInputChanged, NotesNameTheirFieldInGerman) {
     EXPECT_EQ(update.status, update.notes[0].text + " Weitere Hinweise an den markierten Feldern.");
 }
 
+// Under English the notes and the status line say the same in English, with the
+// fields' English names, English quotation marks and the German decimal comma.
+TEST(OnInputChanged, NotesAndStatusInEnglish) {
+    FakeForm form = FilledForm();
+    form.edits[IDC_FIRMA_SEIT] = "22";
+    form.edits[IDC_BRUTTOLOHN] = "52.000,00";
+    form.edits[IDC_GEBURTSDATUM] = "31.02.1945";
+    form.combos[IDC_JAHR] = 24;
+    form.edits[IDC_KINDER] = "1,3";
+    FormUpdate update = OnInputChanged(form, kToday, Language::English);
+    ASSERT_EQ(update.notes.size(), 3u);
+    EXPECT_EQ(update.notes[0].text,
+              "Annual gross wage “52.000,00” is not wholly a number: only “52.000” counts, so it reads as "
+              "52,00. Write it without thousands separators: “52000,00”.");
+    EXPECT_EQ(
+        update.notes[1].text,
+        "Date of birth “31.02.1945” is not a day of the calendar; its day and month count as they stand.");
+    EXPECT_EQ(update.notes[2].text, "Child allowances “1,3” counts as 1,5.");
+    EXPECT_EQ(update.status, update.notes[0].text + " More notes at the marked fields.");
+
+    form.edits[IDC_GEBURTSDATUM] = "1.1";
+    update = OnInputChanged(form, kToday, Language::English);
+    EXPECT_EQ(update.status,
+              "Date of birth “1.1”: it needs day, month and year, separated by points: DD.MM.YYYY, such as "
+              "20.05.1950.");
+}
+
 // The later years' amounts are read in the same free way; a field the year
 // does not read neither counts nor gets a note.
 TEST(OnInputChanged, TheLaterYearsAmountsAreReadWithNotes) {
