@@ -85,10 +85,8 @@ QLineEdit* CreateEdit(QWidget* parent, const ControlTemplate& control, const Dia
 static void RegisterResources() { Q_INIT_RESOURCE(lohmira); }
 
 QIcon ApplicationIcon() {
-    // Decoded once, and read as what it is, a PNG picture: an icon made from a
-    // file name would decode it at every call, and reading a picture of
-    // unnamed format first loads every image format plugin to ask each whether
-    // it knows the file, which the window would wait for at its start.
+    // Decoded once for the window, its icon control and the About box: an icon
+    // made from the file name would decode the picture again at every call.
     static const QImage picture = [] {
         RegisterResources();
         return QImageReader(QStringLiteral(":/lohmira/lohmira.png"), "png").read();
