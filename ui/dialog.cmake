@@ -28,8 +28,5 @@ include(${CMAKE_CURRENT_LIST_DIR}/translations/translations.cmake)
 # The step report is lohmira-calc's own text, from the library of its texts.
 target_link_libraries(lohmira_ui PUBLIC lohmira_form lohmira_platform lohmira_images lohmira_calc_text)
 
-# The program starts the font system on a thread of its own (font_warm_up.cpp).
-find_package(Fontconfig REQUIRED)
-find_package(Threads REQUIRED)
-add_executable(lohmira ${CMAKE_CURRENT_LIST_DIR}/main.cpp ${CMAKE_CURRENT_LIST_DIR}/font_warm_up.cpp)
-target_link_libraries(lohmira PRIVATE lohmira_ui Fontconfig::Fontconfig Threads::Threads)
+add_executable(lohmira ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+target_link_libraries(lohmira PRIVATE lohmira_ui)

@@ -6,7 +6,6 @@
 #include <QApplication>
 
 #include "display_check.h"
-#include "font_warm_up.h"
 #include "lohmira_app.h"
 #include "toolkit_setup.h"
 #include "window_language.h"
@@ -40,14 +39,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", kNoDisplayMessage);
         return 1;
     }
-    FontSystemWarmUp fonts;
     ReportMissingDisplayOnStart(true);
     PrepareToolkitScaling();
     QApplication application(argc, argv);
     ReportMissingDisplayOnStart(false);
-    InstallToolkitTranslations();
-    InstallWindowTranslation(UserLanguage());
-    fonts.Wait();
+    // The toolkit's own texts (an input field's context menu) speak the window's
+    // language: German from Qt's translations, English as Qt writes them.
+    const Language language = UserLanguage();
+    if (language == Language::German) InstallToolkitTranslations();
+    InstallWindowTranslation(language);
 
     CLohmiraApp theApp(options);
     theApp.InitInstance();
