@@ -17,25 +17,22 @@ set_tests_properties(lohmira_without_display PROPERTIES LABELS ui)
 
 # Taking the window's picture without the first banner file beside the program: the
 # message goes to standard error, no box waits for a click, and the status is 1. The
-# message is German (LC_ALL=C), whatever the language of the machine running the test.
-set(alone_dir ${CMAKE_CURRENT_BINARY_DIR}/screenshot_without_data)
-add_test(NAME lohmira_screenshot_without_first_banner_file
-  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:lohmira> -DALONE=${alone_dir}
-          "-DENV=QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${alone_dir}/config;LC_ALL=C"
-          "-DARGS=--screenshot;${alone_dir}/window.png" -DEXPECT_STATUS=1
-          "-DEXPECT_STDERR=(^|\n)lohmira: Fehler: Die Datei '[^\n]*/screenshot_without_data/berechnung1.dat' konnte nicht gefunden werden!\n$"
-          -P ${CMAKE_CURRENT_LIST_DIR}/program_run.cmake)
-set_tests_properties(lohmira_screenshot_without_first_banner_file PROPERTIES LABELS ui TIMEOUT 90)
-
-# The same under an English locale: the program loads its English translation.
-set(alone_en_dir ${CMAKE_CURRENT_BINARY_DIR}/screenshot_without_data_en)
-add_test(NAME lohmira_screenshot_without_first_banner_file_in_english
-  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:lohmira> -DALONE=${alone_en_dir}
-          "-DENV=QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${alone_en_dir}/config;LC_ALL=en_US.UTF-8;LANGUAGE="
-          "-DARGS=--screenshot;${alone_en_dir}/window.png" -DEXPECT_STATUS=1
-          "-DEXPECT_STDERR=(^|\n)lohmira: Error: The file '[^\n]*/screenshot_without_data_en/berechnung1.dat' could not be found!\n$"
-          -P ${CMAKE_CURRENT_LIST_DIR}/program_run.cmake)
-set_tests_properties(lohmira_screenshot_without_first_banner_file_in_english PROPERTIES LABELS ui TIMEOUT 90)
+# message is German under LC_ALL=C and English under an English locale, whatever the
+# language of the machine running the test.
+function(lohmira_test_without_first_banner_file name locale message)
+  set(alone_dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  add_test(NAME lohmira_${name}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:lohmira> -DALONE=${alone_dir}
+            "-DENV=QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${alone_dir}/config;LC_ALL=${locale};LANGUAGE="
+            "-DARGS=--screenshot;${alone_dir}/window.png" -DEXPECT_STATUS=1
+            "-DEXPECT_STDERR=(^|\n)lohmira: ${message}\n$"
+            -P ${CMAKE_CURRENT_LIST_DIR}/program_run.cmake)
+  set_tests_properties(lohmira_${name} PROPERTIES LABELS ui TIMEOUT 90)
+endfunction()
+lohmira_test_without_first_banner_file(screenshot_without_first_banner_file C
+  "Fehler: Die Datei '[^\n]*/screenshot_without_first_banner_file/berechnung1.dat' konnte nicht gefunden werden!")
+lohmira_test_without_first_banner_file(screenshot_without_first_banner_file_in_english en_US.UTF-8
+  "Error: The file '[^\n]*/screenshot_without_first_banner_file_in_english/berechnung1.dat' could not be found!")
 
 # A run that times the start-up (LOHMIRA_EXIT_AFTER_FIRST_PAINT) ends by itself once
 # the window is painted, with status 0, and saves nothing: its config folder stays empty.
