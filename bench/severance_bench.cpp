@@ -8,19 +8,25 @@
 
 namespace {
 
-// 2005, class I, church 9 %, 52000 euro wage, 150000 euro severance, the
-// one-fifth rule, 22 years of service at 60: the tax-free 11000 euro apply.
-void BM_CalcSeverance(benchmark::State& state) {
+// Class I, church 9 %, 52000 euro wage, 150000 euro severance, the one-fifth
+// rule, 22 years of service, 60 years old, paid in `year`.
+SeveranceInput PersonOfSixty(int year) {
     SeveranceInput in;
     in.wage = 52000;
     in.severance = 150000;
     in.serviceYears = 22;
     in.birthDay = 20;
     in.birthMonth = 5;
-    in.birthYear = 1945;
-    in.today = CalendarDate{2005, 7, 1};
-    in.year = 2005;
+    in.birthYear = year - 60;
+    in.today = CalendarDate{year, 7, 1};
+    in.year = year;
     in.churchRate = 9;
+    return in;
+}
+
+// 2005: the tax-free 11000 euro apply.
+void BM_CalcSeverance(benchmark::State& state) {
+    SeveranceInput in = PersonOfSixty(2005);
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
         SeveranceResult r = CalcSeverance(in);
@@ -33,16 +39,7 @@ BENCHMARK(BM_CalcSeverance);
 // December variant), 2024 (the December variant, which computes twice) and
 // 2026; insured, church 9 %, one child allowance.
 SeveranceInput ChartYearInput(int year) {
-    SeveranceInput in;
-    in.wage = 52000;
-    in.severance = 150000;
-    in.serviceYears = 22;
-    in.birthDay = 20;
-    in.birthMonth = 5;
-    in.birthYear = year - 60;
-    in.today = CalendarDate{year, 7, 1};
-    in.year = year;
-    in.churchRate = 9;
+    SeveranceInput in = PersonOfSixty(year);
     in.insured = true;
     in.children = 1;
     return in;

@@ -17,7 +17,7 @@
 #include "calc_lines.h"
 #include "calc_options.h"
 #include "calc_request.h"
-#include "calc_tool.h"
+#include "calc_tool_runner.h"
 #include "chart_runs.h"
 #include "engine_batch.h"
 #include "ministry_table_file.h"
@@ -27,21 +27,7 @@ namespace {
 const FixedClock kToday(CalendarDate{2026, 12, 17});
 const char* const kClassNames[] = {"I", "II", "III", "IV", "V", "VI"};
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args) {
-    std::istringstream inStream;
-    std::ostringstream outStream;
-    StreamInput in(inStream);
-    StreamOutput out(outStream);
-    std::ostringstream err;
-    const int status = RunCalcTool(args, in, out, err, kToday, ',');
-    return ToolRun{status, outStream.str(), err.str()};
-}
+ToolRun RunTool(const std::vector<std::string>& args) { return RunCalcToolOn(kToday, args); }
 
 // Answers lines as lohmira-calc --jsonl does, with --explain and, if asked, --view withholding.
 class LineAnswers {

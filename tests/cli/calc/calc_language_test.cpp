@@ -11,7 +11,7 @@
 #include "calc_explain.h"
 #include "calc_messages.h"
 #include "calc_report.h"
-#include "calc_tool.h"
+#include "calc_tool_runner.h"
 #include "severance_calc.h"
 #include "terminal_text.h"
 
@@ -20,13 +20,9 @@ namespace {
 const FixedClock kToday(CalendarDate{2026, 7, 1});
 
 std::string RunIn(Language language, const std::vector<std::string>& args, int& status) {
-    std::istringstream inStream;
-    std::ostringstream outStream;
-    StreamInput in(inStream);
-    StreamOutput out(outStream);
-    std::ostringstream err;
-    status = RunCalcTool(args, in, out, err, kToday, ',', language);
-    return outStream.str() + err.str();
+    const ToolRun run = RunCalcToolOn(kToday, args, "", ',', language);
+    status = run.status;
+    return run.out + run.err;
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -8,26 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "calc_tool.h"
+#include "calc_tool_runner.h"
 
 namespace {
 
 const FixedClock kToday(CalendarDate{2006, 5, 10});
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "") {
-    std::istringstream inStream(input);
-    std::ostringstream outStream;
-    StreamInput in(inStream);
-    StreamOutput out(outStream);
-    std::ostringstream err;
-    const int status = RunCalcTool(args, in, out, err, kToday, ',');
-    return ToolRun{status, outStream.str(), err.str()};
+    return RunCalcToolOn(kToday, args, input);
 }
 
 TEST(CalcToolInput, AnOptionWithoutItsValueIsNamed) {

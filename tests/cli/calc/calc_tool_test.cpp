@@ -14,7 +14,7 @@
 #include "calc_options.h"
 #include "calc_report.h"
 #include "calc_request.h"
-#include "calc_tool.h"
+#include "calc_tool_runner.h"
 #include "line_loop.h"
 #include "rounding.h"
 #include "severance_calc.h"
@@ -22,22 +22,10 @@
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 const FixedClock kToday(CalendarDate{2005, 7, 1});
 
 ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "", char separator = ',') {
-    std::istringstream inStream(input);
-    std::ostringstream outStream;
-    StreamInput in(inStream);
-    StreamOutput out(outStream);
-    std::ostringstream err;
-    const int status = RunCalcTool(args, in, out, err, kToday, separator);
-    return ToolRun{status, outStream.str(), err.str()};
+    return RunCalcToolOn(kToday, args, input, separator);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
