@@ -44,5 +44,8 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 # sudo drops exported variables, so the setting travels through env.
 as_root+=(env DEBIAN_FRONTEND=noninteractive)
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# On a machine just booted, unattended upgrades may hold the package lock for a
+# while: wait for it (up to ten minutes) instead of failing at once.
+lock_wait=(-o DPkg::Lock::Timeout=600)
+"${as_root[@]}" apt-get "${lock_wait[@]}" update -qq
+"${as_root[@]}" apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"
