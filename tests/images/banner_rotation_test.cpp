@@ -114,6 +114,22 @@ TEST_F(BannerRotationTest, SingleBannerIsShownOnceAndStays) {
                                        "link https://eins.example/", "tooltip Banner eins"}));
 }
 
+// However deep the program folder lies, its list and pictures are found.
+TEST_F(BannerRotationTest, DeepProgramFolder) {
+    fs::path deep = m_dir;
+    while (deep.string().size() < 400) deep /= "ein-recht-langer-ordnername";
+    fs::create_directories(deep);
+    fs::copy_file(m_dir / "colour-79x550.jpg", deep / "colour-79x550.jpg");
+    std::ofstream(deep / "banner1.txt") << "1;colour-79x550.jpg;https://eins.example/;5000;x;Banner eins;y\n";
+    m_dialog.draws = {0};
+    CBannerRotation rotation(m_dialog, m_dialog, m_dialog, m_dialog, deep.string() + "/");
+    rotation.LoadBannerList();
+    EXPECT_EQ(m_dialog.TakeLog(), Log{"timer 3000"});
+    rotation.OnTimer();
+    EXPECT_EQ(m_dialog.TakeLog(), (Log{"timer stopped", "no picture", "picture 79x550", "repaint",
+                                       "link https://eins.example/", "tooltip Banner eins"}));
+}
+
 TEST_F(BannerRotationTest, NoListNoTimer) {
     const struct {
         const char* name;
