@@ -93,9 +93,11 @@ TEST_F(BannerRotationTest, WholeRotationFollowsTheDrawnBanners) {
                                        "tooltip Banner drei", "timer 2147483647"}));
     EXPECT_EQ(m_dialog.dibOnShow, nullptr);
 
-    rotation.OnTimer();  // draws 7 % 4 = 3: the padded name finds its file
+    // draws 7 % 4 = 3: the padded name finds its file; a time that is no number
+    // shows the banner for the least display time
+    rotation.OnTimer();
     EXPECT_EQ(m_dialog.TakeLog(), (Log{"timer stopped", "no picture", "picture 79x550", "repaint",
-                                       "link https://vier.example/", "tooltip Banner vier", "timer 0"}));
+                                       "link https://vier.example/", "tooltip Banner vier", "timer 1000"}));
 
     rotation.OnTimer();  // draws 4 % 4 = 0 again
     EXPECT_EQ(m_dialog.TakeLog().back(), "timer 5000");
