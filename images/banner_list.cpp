@@ -32,5 +32,7 @@ std::vector<std::string> ReadBannerList(const std::string& path) {
 int BannerDisplayTime(const std::string& field) {
     // strtol reads as atol does, but stays defined for numbers that do not fit.
     const long milliseconds = std::strtol(field.c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long>(milliseconds, 0, std::numeric_limits<int>::max()));
+    constexpr long kLongest = std::numeric_limits<int>::max();
+    if (milliseconds < 0) return kLongest;
+    return static_cast<int>(std::clamp<long>(milliseconds, kMinBannerDisplayMilliseconds, kLongest));
 }

@@ -29,8 +29,14 @@ std::vector<std::string> ParseBannerList(std::string text);
 // device, a larger file) gives a line on standard error and no list.
 std::vector<std::string> ReadBannerList(const std::string& path);
 
-// A banner's display time as the C library's atol reads the field (leading white
-// space, a sign, digits up to the first other character; no number is 0). A
-// negative time counts as 0; one beyond the longest timer interval (2^31 - 1 ms,
-// some 24 days) counts as that.
+// A banner is shown at least this long, so that a list of zero display times does
+// not keep the program decoding pictures without pause.
+inline constexpr int kMinBannerDisplayMilliseconds = 1000;
+
+// How long a banner stays, in milliseconds: its display time as the C library's
+// atol reads the field (leading white space, a sign, digits up to the first other
+// character; no number is 0), at least kMinBannerDisplayMilliseconds. The time is
+// an unsigned interval: a negative field wraps round to a time far beyond any
+// session, so the banner stays; the longest timer interval (2^31 - 1 ms, some 24
+// days) stands for it and for any longer time.
 int BannerDisplayTime(const std::string& field);

@@ -1,24 +1,11 @@
 #include "banner_rotation.h"
 
 #include <cstdlib>
-#include <limits>
 #include <utility>
 
 #include "banner_list.h"
 #include "jpeg_dib.h"
 #include "program_env.h"
-
-namespace {
-
-// The display time is an unsigned interval: a negative field wraps round to a
-// time far beyond any session, so the banner stays. The longest interval the
-// timer takes stands for it.
-int DisplayInterval(const std::string& field) {
-    if (std::strtol(field.c_str(), nullptr, 10) < 0) return std::numeric_limits<int>::max();
-    return BannerDisplayTime(field);
-}
-
-}  // namespace
 
 int CLibraryRandom::Next() { return std::rand(); }
 
@@ -63,5 +50,5 @@ void CBannerRotation::ShowRandomBanner() {
         m_strip.SetLink(fields[kBannerLinkField]);
         m_toolTip.SetToolTipText(fields[kBannerToolTipField]);
     }
-    if (m_arrBanners.size() != 1) m_timer.Start(DisplayInterval(fields[kBannerTimeField]));
+    if (m_arrBanners.size() != 1) m_timer.Start(BannerDisplayTime(fields[kBannerTimeField]));
 }

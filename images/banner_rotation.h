@@ -72,8 +72,8 @@ public:
     // Draws a banner and, if its image file exists, shows its picture (or none, when
     // the file does not decode), address and tooltip; a missing file leaves the
     // previous banner as it is. Then sets the timer for the drawn banner's display
-    // time (a negative time counts as the longest), unless the list has a single
-    // banner, which then stays for good.
+    // time (see BannerDisplayTime), unless the list has a single banner, which then
+    // stays for good.
     void ShowRandomBanner();
 
     // The accepted lines of the list, in file order.

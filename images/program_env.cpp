@@ -2,19 +2,11 @@
 
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "decimal_separator.h"
 #include "regional_separators.h"
-
-namespace {
-
-// The file test takes names of up to 259 characters; a longer name counts as missing.
-constexpr std::size_t kMaxPathLength = 260;
-
-}  // namespace
 
 CProgramEnv::CProgramEnv() : m_strProgramDir(GetProgramDir()), m_strDataDir(DataDirOf(m_strProgramDir)) {
     m_szDateSep[0] = UserDateSeparator();
@@ -55,6 +47,6 @@ void AddBackslash(std::string& path) {
 }
 
 bool FileExists(const char* name) {
-    if (name == nullptr || std::strlen(name) >= kMaxPathLength) return false;
-    return access(name, F_OK) == 0;
+    // No length of its own: whatever path the system resolves counts.
+    return name != nullptr && access(name, F_OK) == 0;
 }

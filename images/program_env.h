@@ -51,6 +51,6 @@ std::string DataDirOf(const std::string& programDir);
 // Makes a non-empty directory path end in exactly one "/"; an empty path stays empty.
 void AddBackslash(std::string& path);
 
-// True when `name` is not null, shorter than 260 characters and names something
-// that exists (a directory counts).
+// True when `name` is not null and names something that exists (a directory
+// counts), however long the path: the limit is the system's own.
 bool FileExists(const char* name);

@@ -56,14 +56,22 @@ TEST(SplitBannerLine, BlanksAroundFieldsGoTabsStay) {
     EXPECT_EQ(SplitBannerLine(""), Lines{});
 }
 
-TEST(BannerDisplayTime, ReadAsAtolWithoutNegativesOrOverflow) {
+// A time reads as atol reads it; below a second (none, zero, a few milliseconds)
+// it is a second, so that a list of zero times does not rotate without pause; a
+// negative or too large one is the longest interval.
+TEST(BannerDisplayTime, ReadAsAtolFromASecondToTheLongestInterval) {
     const std::pair<const char*, int> kFields[] = {
         {"5000", 5000},
-        {" 42ms", 42},
-        {"+7", 7},
-        {"", 0},
-        {"abc", 0},
-        {"-20", 0},
+        {" 42000ms", 42000},
+        {"+7000", 7000},
+        {"1000", 1000},
+        {"1001", 1001},
+        {"999", 1000},
+        {"1", 1000},
+        {"0", 1000},
+        {"", 1000},
+        {"abc", 1000},
+        {"-20", INT_MAX},
         {"99999999999999999999", INT_MAX},
         {"2147483648", INT_MAX},
     };

@@ -93,9 +93,11 @@ TEST_F(BannerRotationTest, WholeRotationFollowsTheDrawnBanners) {
                                        "tooltip Banner drei", "timer 2147483647"}));
     EXPECT_EQ(m_dialog.dibOnShow, nullptr);
 
-    rotation.OnTimer();  // draws 7 % 4 = 3: the padded name finds its file
+    // draws 7 % 4 = 3: the padded name finds its file; a time that is no number
+    // shows the banner for the least display time
+    rotation.OnTimer();
     EXPECT_EQ(m_dialog.TakeLog(), (Log{"timer stopped", "no picture", "picture 79x550", "repaint",
-                                       "link https://vier.example/", "tooltip Banner vier", "timer 0"}));
+                                       "link https://vier.example/", "tooltip Banner vier", "timer 1000"}));
 
     rotation.OnTimer();  // draws 4 % 4 = 0 again
     EXPECT_EQ(m_dialog.TakeLog().back(), "timer 5000");
@@ -109,6 +111,22 @@ TEST_F(BannerRotationTest, SingleBannerIsShownOnceAndStays) {
     rotation.LoadBannerList();
     EXPECT_EQ(m_dialog.TakeLog(), Log{"timer 3000"});
 
+    rotation.OnTimer();
+    EXPECT_EQ(m_dialog.TakeLog(), (Log{"timer stopped", "no picture", "picture 79x550", "repaint",
+                                       "link https://eins.example/", "tooltip Banner eins"}));
+}
+
+// However deep the program folder lies, its list and pictures are found.
+TEST_F(BannerRotationTest, DeepProgramFolder) {
+    fs::path deep = m_dir;
+    while (deep.string().size() < 400) deep /= "ein-recht-langer-ordnername";
+    fs::create_directories(deep);
+    fs::copy_file(m_dir / "colour-79x550.jpg", deep / "colour-79x550.jpg");
+    std::ofstream(deep / "banner1.txt") << "1;colour-79x550.jpg;https://eins.example/;5000;x;Banner eins;y\n";
+    m_dialog.draws = {0};
+    CBannerRotation rotation(m_dialog, m_dialog, m_dialog, m_dialog, deep.string() + "/");
+    rotation.LoadBannerList();
+    EXPECT_EQ(m_dialog.TakeLog(), Log{"timer 3000"});
     rotation.OnTimer();
     EXPECT_EQ(m_dialog.TakeLog(), (Log{"timer stopped", "no picture", "picture 79x550", "repaint",
                                        "link https://eins.example/", "tooltip Banner eins"}));

@@ -69,21 +69,33 @@ TEST(AddBackslash, ExactlyOneTrailingSlash) {
     }
 }
 
-TEST(FileExists, ExistingShortNamesOnly) {
-    const std::string directory = std::filesystem::temp_directory_path().string();
+TEST(FileExists, ExistingNamesOfAnyLength) {
+    const std::filesystem::path directory = std::filesystem::temp_directory_path();
     // "/tmp/./././..." names the same existing directory at any length.
     auto padded = [&](std::size_t length) {
-        std::string path = directory;
+        std::string path = directory.string();
         while (path.size() + 2 <= length) path += "/.";
         if (path.size() < length) path += "/";
         return path;
     };
     EXPECT_FALSE(FileExists(nullptr));
     EXPECT_TRUE(FileExists(directory.c_str()));  // a directory counts
-    EXPECT_TRUE(FileExists(padded(259).c_str()));
-    EXPECT_FALSE(FileExists(padded(260).c_str()));
-    EXPECT_FALSE(FileExists((directory + "/lohmira-no-such-file").c_str()));
+    for (const std::size_t length : {259, 260, 1000, 4000})
+        EXPECT_TRUE(FileExists(padded(length).c_str())) << length;
+    EXPECT_FALSE(FileExists((directory / "lohmira-no-such-file").c_str()));
     EXPECT_FALSE(FileExists(""));
+
+    // A program folder deep in real folders: its data file's path is well beyond
+    // 260 characters.
+    const std::filesystem::path root = directory / "lohmira-file-exists-test";
+    std::filesystem::remove_all(root);
+    std::filesystem::path deep = root;
+    while (deep.string().size() < 600) deep /= "ein-recht-langer-ordnername";
+    std::filesystem::create_directories(deep);
+    std::ofstream(deep / "berechnung1.dat") << "x";
+    EXPECT_TRUE(FileExists((deep / "berechnung1.dat").c_str()));
+    EXPECT_FALSE(FileExists((deep / "berechnung13.dat").c_str()));
+    std::filesystem::remove_all(root);
 }
 
 // The tests run in the C locale: no regional settings.

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -34,7 +35,8 @@ TEST(ShippedData, FirstPicturesAndEveryListedBannerDecodeForTheStrip) {
         const std::string& link = fields[kBannerLinkField];
         EXPECT_EQ(link.rfind("https://", 0), 0u) << link;
         EXPECT_NE(link.find(".example/"), std::string::npos) << link;  // reserved example domains only
-        EXPECT_GT(BannerDisplayTime(fields[kBannerTimeField]), 0) << line;
+        const long milliseconds = std::strtol(fields[kBannerTimeField].c_str(), nullptr, 10);
+        EXPECT_GE(milliseconds, kMinBannerDisplayMilliseconds) << line;
         EXPECT_FALSE(fields[kBannerToolTipField].empty()) << line;
     }
 }

@@ -15,6 +15,15 @@ add_test(NAME lohmira_without_display
           -P ${CMAKE_CURRENT_LIST_DIR}/program_run.cmake)
 set_tests_properties(lohmira_without_display PROPERTIES LABELS ui)
 
+# Standard output and error that cannot take what the program writes: a help that
+# cannot be written ends with status 2 and a message, and an error output on a pipe
+# whose reader has gone never ends the program.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME lohmira_output_failures
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/window_output_failures.py $<TARGET_FILE:lohmira>
+          ${CMAKE_CURRENT_BINARY_DIR}/output_failures)
+set_tests_properties(lohmira_output_failures PROPERTIES LABELS ui TIMEOUT 180)
+
 # Taking the window's picture without the first banner file beside the program: the
 # message goes to standard error, no box waits for a click, and the status is 1. The
 # message is German under LC_ALL=C and English under an English locale, whatever the
