@@ -412,8 +412,8 @@ private slots:
         QCOMPARE(field->text(), classes[taxClass]);
         QCOMPARE(Results(*dlg), ToolResults(entry, false));
         dlg->close();
-        QCOMPARE(CProfileFile(ProfilePath().toStdString()).GetProfileInt("MAIN", "STEUERKLASSE", -9),
-                 taxClass);
+        // The next start shows the class computed.
+        QCOMPARE(Combo(*StartDialog(), IDC_STEUERKLASSE)->currentIndex(), taxClass);
     }
 
     // Every year can be chosen and computes as the tool does, with the later
