@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -17,46 +19,6 @@
 #include "readable_file.h"
 
 namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
-// The section a "[name]" line opens, or nothing for any other line.
-std::optional<std::string_view> SectionName(std::string_view line) {
-    const std::string_view trimmed = TrimBlanks(line);
-    if (trimmed.size() < 2 || trimmed.front() != '[' || trimmed.back() != ']') return std::nullopt;
-    return TrimBlanks(trimmed.substr(1, trimmed.size() - 2));
-}
-
-std::string_view KeyOf(std::string_view line) {
-    const std::size_t equals = line.find('=');
-    return equals == std::string_view::npos ? std::string_view() : TrimBlanks(line.substr(0, equals));
-}
-
-std::string_view ValueOf(std::string_view line) { return line.substr(line.find('=') + 1); }
-
-// A line break inside a value would end it early and turn its rest into a line
-// of its own; a one-line field never holds one, so it is shown as a blank.
-std::string OneLine(std::string_view value) {
-    std::string line(value);
-    for (char& c : line) {
-        if (c == '\n' || c == '\r') c = ' ';
-    }
-    return line;
-}
 
 int LeadingInteger(std::string_view text) {
     std::size_t i = 0;
@@ -86,10 +48,6 @@ bool WriteAll(int fd, const std::string& text) {
     }
     return true;
 }
-
-// A text editor may start the file with a UTF-8 byte-order mark; it is no part
-// of the first line, and a save puts it back.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // More links in a row than the system itself follows mean a circle.
 constexpr int kMaxLinkHops = 40;
@@ -159,6 +117,28 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& target) {
     }
 }
 
+std::string SystemErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// Holds the lock of a folder for as long as it lives; where the file system
+// knows no locks, it holds nothing.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder)
+        : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (m_fd < 0) return;
+        while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderLock() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_fd;
+};
+
 }  // namespace
 
 CProfileFile::CProfileFile(std::string path) : m_strPath(std::move(path)) {
@@ -168,99 +148,86 @@ CProfileFile::CProfileFile(std::string path) : m_strPath(std::move(path)) {
     const ReadFileResult read = ReadRegularFile(m_strPath, kMaxSettingsFileSize, text,
                                                 "the profile is not read and will not be saved over");
     m_bReadFailed = read == ReadFileResult::Refused;
-    if (read != ReadFileResult::Read) return;
-
-    std::string_view rest = text;
-    if (rest.starts_with(kByteOrderMark)) {
-        m_bByteOrderMark = true;
-        rest.remove_prefix(kByteOrderMark.size());
-    }
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        m_lines.emplace_back(line);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    }
+    if (read == ReadFileResult::Read) m_text = ProfileText(text);
 }
 
-std::optional<std::size_t> CProfileFile::FindKeyLine(std::string_view section, std::string_view key) const {
-    bool inSection = false;
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (const auto name = SectionName(m_lines[i])) {
-            inSection = EqualsIgnoringCase(*name, section);
-        } else if (inSection && EqualsIgnoringCase(KeyOf(m_lines[i]), key) && !KeyOf(m_lines[i]).empty()) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
+CProfileFile::CProfileFile(std::string path, std::string_view text)
+    : m_strPath(std::move(path)), m_text(text) {}
 
 std::string CProfileFile::GetProfileString(std::string_view section, std::string_view key,
                                            std::string_view defaultText) const {
-    const auto line = FindKeyLine(section, key);
-    return std::string(line ? ValueOf(m_lines[*line]) : defaultText);
+    return std::string(m_text.Value(section, key).value_or(defaultText));
 }
 
 int CProfileFile::GetProfileInt(std::string_view section, std::string_view key, int defaultValue) const {
-    const auto line = FindKeyLine(section, key);
-    return line ? LeadingInteger(ValueOf(m_lines[*line])) : defaultValue;
+    const auto value = m_text.Value(section, key);
+    return value ? LeadingInteger(*value) : defaultValue;
 }
 
 void CProfileFile::WriteProfileString(std::string_view section, std::string_view key,
                                       std::string_view value) {
-    std::string newLine = std::string(key) + "=" + OneLine(value);
-    if (const auto line = FindKeyLine(section, key)) {
-        m_lines[*line] = std::move(newLine);
-        return;
-    }
-    // A new key goes behind the last key of its section, or into a new section
-    // at the end of the file.
-    std::optional<std::size_t> insertAt;
-    bool inSection = false;
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (const auto name = SectionName(m_lines[i])) {
-            inSection = EqualsIgnoringCase(*name, section);
-            if (inSection) insertAt = i + 1;
-        } else if (inSection && !TrimBlanks(m_lines[i]).empty()) {
-            insertAt = i + 1;
-        }
-    }
-    if (!insertAt) {
-        m_lines.push_back("[" + std::string(section) + "]");
-        insertAt = m_lines.size();
-    }
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(*insertAt), std::move(newLine));
+    m_text.Set(section, key, value);
+    const std::pair<std::string, std::string> written(section, key);
+    if (std::find(m_written.begin(), m_written.end(), written) == m_written.end())
+        m_written.push_back(written);
 }
 
 void CProfileFile::WriteProfileInt(std::string_view section, std::string_view key, int value) {
     WriteProfileString(section, key, std::to_string(value));
 }
 
-bool CProfileFile::Save() const {
-    if (m_bReadFailed) return false;
+std::string CProfileFile::MergedOnto(std::string_view onDisk) const {
+    ProfileText merged(onDisk);
+    for (const auto& [section, key] : m_written) merged.Set(section, key, *m_text.Value(section, key));
+    return merged.Bytes();
+}
 
+bool CProfileFile::Save() {
+    m_strSaveError.clear();
+    if (m_bReadFailed) {
+        m_strSaveError = "it could not be read when the program started, so it is not saved over";
+        return false;
+    }
     const std::optional<std::filesystem::path> found = SaveTarget(m_strPath);
     if (!found) {
-        std::fprintf(stderr, "%s: the link cannot be followed; the profile is not saved\n",
-                     m_strPath.c_str());
+        m_strSaveError = "the link cannot be followed";
         return false;
     }
     const std::filesystem::path& target = *found;
     std::error_code error;
     if (target == std::filesystem::path(m_strPath)) {
         if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
+        if (error) {
+            m_strSaveError = error.message();
+            return false;
+        }
     } else if (!std::filesystem::is_directory(FolderOf(target), error)) {
         // A link into a folder that is gone: the link is the user's, so it stays
         // as it is rather than being replaced by a file.
-        std::fprintf(stderr, "%s: links to %s, whose folder does not exist; the profile is not saved\n",
-                     m_strPath.c_str(), target.c_str());
+        m_strSaveError = "it links to " + target.string() + ", whose folder does not exist";
         return false;
     }
+    return SaveTo(target);
+}
+
+bool CProfileFile::SaveTo(const std::filesystem::path& target) {
+    // Another program saving the same profile waits for this save to end, so
+    // that neither puts back what it read before the other one wrote.
+    const FolderLock lock(FolderOf(target));
     RemoveStaleTemporaryFiles(target);
 
-    std::string text(m_bByteOrderMark ? kByteOrderMark : std::string_view());
-    for (const std::string& line : m_lines) text += line + "\n";
+    std::string onDisk;
+    CReadableFile file(m_strPath);
+    if (file.GetStatus() != CReadableFile::Status::Missing && !file.ReadAll(kMaxSettingsFileSize, onDisk)) {
+        m_strSaveError = file.Reason() + "; it is not saved over";
+        return false;
+    }
+    std::string text = MergedOnto(onDisk);
+    if (text.size() > kMaxSettingsFileSize) {
+        m_strSaveError = "it would grow larger than " + std::to_string(kMaxSettingsFileSize) +
+                         " bytes, more than a profile may hold";
+        return false;
+    }
 
     // The inputs are personal (wages, a birth date): a new profile is readable
     // by its owner only; a replaced one keeps the permissions it had.
@@ -270,13 +237,21 @@ bool CProfileFile::Save() const {
 
     std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
-    const bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
+    if (fd < 0) {
+        m_strSaveError = SystemErrorText(errno);
         return false;
     }
+    int failure = 0;
+    if (::fchmod(fd, mode) != 0 || !WriteAll(fd, text) || ::fsync(fd) != 0) failure = errno;
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
+    if (failure != 0) {
+        ::unlink(temporary.c_str());
+        m_strSaveError = SystemErrorText(failure);
+        return false;
+    }
+    m_text = ProfileText(text);
+    m_written.clear();
     return true;
 }
 

@@ -10,7 +10,6 @@ target_sources(lohmira_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/lohmira_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lohmira_dlg_template.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/persisted_inputs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radio_group_keys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reporting_link_opener.cpp
   ${CMAKE_CURRENT_LIST_DIR}/step_report_window.cpp
@@ -26,7 +25,14 @@ target_sources(lohmira_ui PRIVATE
 set_target_properties(lohmira_ui PROPERTIES AUTORCC ON)
 include(${CMAKE_CURRENT_LIST_DIR}/translations/translations.cmake)
 # The step report is lohmira-calc's own text, from the library of its texts.
-target_link_libraries(lohmira_ui PUBLIC lohmira_form lohmira_platform lohmira_images lohmira_calc_text)
+target_link_libraries(lohmira_ui PUBLIC lohmira_saved_inputs lohmira_form lohmira_platform lohmira_images
+                                        lohmira_calc_text)
+
+# The saved inputs between the form and the profile, in plain C++: the window
+# and the fuzz harness of the profile share them.
+add_library(lohmira_saved_inputs STATIC ${CMAKE_CURRENT_LIST_DIR}/persisted_inputs.cpp)
+target_include_directories(lohmira_saved_inputs PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(lohmira_saved_inputs PUBLIC lohmira_form lohmira_platform)
 
 add_executable(lohmira ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(lohmira PRIVATE lohmira_ui)

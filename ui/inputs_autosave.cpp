@@ -2,15 +2,15 @@
 
 #include <utility>
 
-CInputsAutoSave::CInputsAutoSave(const IInputsForm& form, std::function<bool()> save, int delayMilliseconds)
+CInputsAutoSave::CInputsAutoSave(const IInputsForm& form, SaveChanges save, int delayMilliseconds)
     : m_form(form), m_save(std::move(save)) {
     m_timer.setSingleShot(true);
     m_timer.setInterval(delayMilliseconds);
-    connect(&m_timer, &QTimer::timeout, this, &CInputsAutoSave::SaveWhenChanged);
+    connect(&m_timer, &QTimer::timeout, this, &CInputsAutoSave::SaveWhenDue);
 }
 
 void CInputsAutoSave::Start() {
-    m_saved = CurrentValues();
+    m_saved = StoredInputValues(m_form);
     m_bRunning = true;
 }
 
@@ -25,18 +25,16 @@ void CInputsAutoSave::Stop() {
     m_timer.stop();
 }
 
-CInputsAutoSave::Values CInputsAutoSave::CurrentValues() const {
-    Values values;
-    for (std::size_t i = 0; i < kStoredInputs.size(); ++i)
-        values[i] = StoredInputValue(m_form, kStoredInputs[i]);
-    return values;
+bool CInputsAutoSave::SaveNow() {
+    StoredValues now = StoredInputValues(m_form);
+    if (now == m_saved) return true;
+    if (!m_save(m_saved, now)) return false;
+    m_saved = std::move(now);
+    return true;
 }
 
-void CInputsAutoSave::SaveWhenChanged() {
+void CInputsAutoSave::SaveWhenDue() {
     if (!m_bRunning) return;
-    Values now = CurrentValues();
-    if (now == m_saved) return;
-    // A save that fails (a profile that could not be read is never overwritten)
-    // is tried again at the next change.
-    if (m_save()) m_saved = std::move(now);
+    // A full disk or a folder that cannot be written may come right again.
+    if (!SaveNow()) m_timer.start();
 }

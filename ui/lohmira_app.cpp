@@ -41,7 +41,7 @@ bool CLohmiraApp::InitInstance() {
     }
 
     dlg.DoModal();
-    if (!dlg.InputsRestored()) m_nExitCode = 1;
+    if (!dlg.InputsRestored() || dlg.InputsUnsaved()) m_nExitCode = 1;
     m_pMainWnd = nullptr;
     return false;
 }

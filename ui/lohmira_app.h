@@ -25,8 +25,8 @@ public:
     // dialog; ExitCode() says how.
     bool InitInstance();
 
-    // 0 after a regular run; 1 when the window could not start or the picture
-    // could not be written.
+    // 0 after a regular run; 1 when the window could not start, the picture
+    // could not be written, or the inputs the user changed could not be saved.
     int ExitCode() const { return m_nExitCode; }
 
 private:

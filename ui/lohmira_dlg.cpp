@@ -1,5 +1,6 @@
 #include "lohmira_dlg.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -121,7 +122,11 @@ CLohmiraDlg::CLohmiraDlg(LohmiraDlgServices services, QWidget* parent)
     CreateWindowMenu();
     ConnectMessageMap();
     m_pAutoSave = std::make_unique<CInputsAutoSave>(
-        *this, [this] { return SaveInputsToProfile(); }, m_services.inputsSaveDelay);
+        *this,
+        [this](const StoredValues& since, const StoredValues& now) {
+            return SaveInputsToProfile(since, now);
+        },
+        m_services.inputsSaveDelay);
     // A window destroyed from outside ends the program as a close would.
     m_pWindowWatch = std::make_unique<CWindowLossWatch>(*this);
     connect(m_pWindowWatch.get(), &CWindowLossWatch::WindowLost, this, [this] { CloseAllDialogs(*this); });
@@ -284,11 +289,10 @@ bool CLohmiraDlg::OnInitDialog() {
 
     setWindowIcon(ApplicationIcon());
 
-    const CProfileFile profile(m_services.profilePath);
-    RestoreInputs(*this, profile);
     // A profile that could not be read (a device, a pipe, far too large) is
     // never saved over: the window then shows defaults, not the user's inputs.
-    m_bProfileRefused = profile.ReadRefused();
+    m_pProfile = std::make_unique<CProfileFile>(m_services.profilePath);
+    RestoreInputs(*this, *m_pProfile);
     m_bInputsRestored = true;
     OnSelchangeJahr();
     m_pAutoSave->Start();
@@ -384,8 +388,7 @@ void CLohmiraDlg::ShowUpdate(const FormUpdate& update) {
         field->setPalette(palette);
     }
 
-    const QString status = QString::fromStdString(update.status);
-    if (m_labelStatus->text() != status) m_labelStatus->setText(status);
+    ShowStatus();
     const std::pair<int, const std::string*> labels[] = {{IDC_ANDERE_METHODE_TEXT, &update.otherMethodLabel},
                                                          {IDC_ERSTATTUNG_TEXT, &update.refundLabel}};
     for (const auto& [id, text] : labels) {
@@ -398,6 +401,14 @@ void CLohmiraDlg::ShowUpdate(const FormUpdate& update) {
         }
     }
     if (m_pStepReport != nullptr && m_pStepReport->isVisible()) ShowStepReport();
+}
+
+// The status line: first that the inputs cannot be saved, while that lasts, then
+// what the recalculation has to say about the entries.
+void CLohmiraDlg::ShowStatus() {
+    QString status = QString::fromStdString(m_lastUpdate.status);
+    if (!m_saveProblem.isEmpty()) status = status.isEmpty() ? m_saveProblem : m_saveProblem + '\n' + status;
+    if (m_labelStatus->text() != status) m_labelStatus->setText(status);
 }
 
 QString CLohmiraDlg::StatusText() const { return m_labelStatus->text(); }
@@ -492,14 +503,30 @@ void CLohmiraDlg::OnDestroy() {
     // After an abandoned start the fields are empty: saving them would wipe out
     // the inputs of the last regular run.
     if (!m_bInputsRestored) return;
-    SaveInputsToProfile();
+    m_bInputsUnsaved = !m_pAutoSave->SaveNow();
 }
 
-bool CLohmiraDlg::SaveInputsToProfile() {
-    if (m_bProfileRefused) return false;
-    // Read anew: what others keep in the profile stays as it is now.
-    CProfileFile profile(m_services.profilePath);
-    return SaveInputs(*this, profile);
+bool CLohmiraDlg::SaveInputsToProfile(const StoredValues& since, const StoredValues& now) {
+    // Only the inputs changed since the last save are written, into the file as
+    // it is now: another window's inputs saved meanwhile stay.
+    if (SaveChangedInputs(now, since, *m_pProfile)) {
+        if (!m_saveProblem.isEmpty() && !m_bEnded) {
+            m_saveProblem.clear();
+            ShowStatus();
+        }
+        return true;
+    }
+    // Said once, however often the save is tried again; at the end only on
+    // standard error, as the window is going.
+    if (m_saveProblem.isEmpty()) {
+        const QString path = QString::fromStdString(m_pProfile->Path());
+        const QString reason = QString::fromStdString(m_pProfile->SaveError());
+        std::fprintf(stderr, "lohmira: the inputs could not be saved to %s: %s\n", qPrintable(path),
+                     qPrintable(reason));
+        m_saveProblem = WindowText("Die Eingaben konnten nicht gespeichert werden: %1: %2").arg(path, reason);
+        if (!m_bEnded) ShowStatus();
+    }
+    return false;
 }
 
 void CLohmiraDlg::EndWithoutSaving() {

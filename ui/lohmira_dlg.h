@@ -16,6 +16,7 @@
 #include "clock.h"
 #include "input_changed.h"
 #include "inputs_form.h"
+#include "persisted_inputs.h"
 #include "step_report_window.h"
 
 class QComboBox;
@@ -24,6 +25,7 @@ class QLineEdit;
 class QMenu;
 class QWidget;
 class CInputsAutoSave;
+class CProfileFile;
 class CPicStatic;
 class CWebLinkCtrl;
 class CWindowLossWatch;
@@ -75,6 +77,9 @@ public:
 
     // Whether a save of changed inputs waits for its moment.
     bool InputsSavePending() const;
+    // Whether the dialog ended with inputs the user changed that could not be
+    // saved (a full disk, a folder that cannot be written).
+    bool InputsUnsaved() const { return m_bInputsUnsaved; }
 
     // The handlers of the window's notifications.
     void OnSysCommand(unsigned nID);
@@ -134,8 +139,9 @@ private:
     void CreateWindowMenu();
     void CentreWindow();
     void CentreAgainOnceTheFrameIsKnown();
-    bool SaveInputsToProfile();
+    bool SaveInputsToProfile(const StoredValues& since, const StoredValues& now);
     void ShowUpdate(const FormUpdate& update);
+    void ShowStatus();
     void ShowStepReport();
     void SaveOnceAtEnd();
     static void SaveRunningDialogAtExit();
@@ -183,7 +189,9 @@ private:
     std::unique_ptr<CWindowLossWatch> m_pWindowWatch;
     bool m_bFrameAwaited = false;  // centred before its frame was known
     bool m_bInputsRestored = false;
-    bool m_bProfileRefused = false;  // the profile was refused at start: it is never written
+    bool m_bInputsUnsaved = false;             // the save at the end failed
+    std::unique_ptr<CProfileFile> m_pProfile;  // read at the start; the saves merge into the file
+    QString m_saveProblem;                     // why the inputs could not be saved; empty while they can
     bool m_bSaveOnEnd = true;
     bool m_bEnded = false;
 };

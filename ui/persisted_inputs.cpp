@@ -59,13 +59,20 @@ std::string StoredInputValue(const IInputsForm& form, const StoredInput& input) 
     return std::to_string(StoredInputNumber(form, input));
 }
 
-bool SaveInputs(const IInputsForm& form, CProfileFile& profile) {
-    for (const StoredInput& input : kStoredInputs) {
-        if (input.kind == StoredValueKind::Text) {
-            profile.WriteProfileString(kInputsSection, input.key, form.GetEditText(input.controlId));
-        } else {
-            profile.WriteProfileInt(kInputsSection, input.key, StoredInputNumber(form, input));
-        }
+StoredValues StoredInputValues(const IInputsForm& form) {
+    StoredValues values;
+    for (std::size_t i = 0; i < kStoredInputs.size(); ++i)
+        values[i] = StoredInputValue(form, kStoredInputs[i]);
+    return values;
+}
+
+void WriteChangedInputs(const StoredValues& now, const StoredValues& since, CProfileFile& profile) {
+    for (std::size_t i = 0; i < kStoredInputs.size(); ++i) {
+        if (now[i] != since[i]) profile.WriteProfileString(kInputsSection, kStoredInputs[i].key, now[i]);
     }
+}
+
+bool SaveChangedInputs(const StoredValues& now, const StoredValues& since, CProfileFile& profile) {
+    WriteChangedInputs(now, since, profile);
     return profile.Save();
 }

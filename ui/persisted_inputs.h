@@ -62,6 +62,17 @@ void RestoreInputs(IInputsForm& form, const CProfileFile& profile);
 // selection or method.
 std::string StoredInputValue(const IInputsForm& form, const StoredInput& input);
 
-// Writes the form's inputs into the profile and saves it; false when the file
-// could not be written (what it held before is then kept).
-bool SaveInputs(const IInputsForm& form, CProfileFile& profile);
+// The stored inputs' texts as the form holds them, in the order of kStoredInputs.
+using StoredValues = std::array<std::string, kStoredInputs.size()>;
+StoredValues StoredInputValues(const IInputsForm& form);
+
+// Writes into the profile the inputs whose texts in `now` differ from `since`
+// (what the profile held for this window when it last read or saved them). An
+// input the user left alone is not written: its key keeps what the file holds,
+// which another window may have saved meanwhile, or which the form cannot show
+// as it stands (another encoding, a text longer than a field holds).
+void WriteChangedInputs(const StoredValues& now, const StoredValues& since, CProfileFile& profile);
+
+// The same, and saves the profile; false when the file could not be written
+// (what it held before is then kept, and profile.SaveError() says why).
+bool SaveChangedInputs(const StoredValues& now, const StoredValues& since, CProfileFile& profile);

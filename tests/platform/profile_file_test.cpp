@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "readable_file.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -90,9 +92,90 @@ TEST_F(ProfileFileTest, SavingKeepsWhatItDoesNotKnow) {
     profile.WriteProfileInt("MAIN", "STEUERKLASSE", -1);
     profile.WriteProfileString("NEW", "Z", "3");
     ASSERT_TRUE(profile.Save());
-    EXPECT_EQ(Contents(path),
-              "; a comment\n[Other]\nX=1\n[main]\nZVK=45.000,50\nKEEP=yes\nSTEUERKLASSE=-1\n\n[Last]\nY=2\n"
-              "[NEW]\nZ=3\n");
+    EXPECT_EQ(
+        Contents(path),
+        "; a comment\r\n[Other]\r\nX=1\r\n[main]\r\nzvk=45.000,50\r\nKEEP=yes\r\nSTEUERKLASSE=-1\r\n\r\n"
+        "[Last]\r\nY=2\r\n[NEW]\r\nZ=3\r\n");
+}
+
+// A save writes the one key it was given; every other byte of the file stays as
+// it was, whatever its encoding, length or line ends, and each line end reads as
+// one.
+struct UntouchedBytes {
+    const char* name;
+    std::string before;
+    std::string storedWage;  // what ZVK reads as before the save
+    std::string after;       // the file once ZVK=1 is saved
+};
+
+TEST_F(ProfileFileTest, WhatASaveDoesNotWriteStaysByteForByte) {
+    const std::string longValue(40000, 'a');
+    const UntouchedBytes cases[] = {
+        {"Latin-1", "[MAIN]\nNAME=M\xFCller\nZVK=5\n", "5", "[MAIN]\nNAME=M\xFCller\nZVK=1\n"},
+        {"invalid UTF-8 and a NUL", std::string("[MAIN]\nKINDER=\xC3\x28\0x\n", 19), "",
+         std::string("[MAIN]\nKINDER=\xC3\x28\0x\nZVK=1\n", 25)},
+        {"a value longer than a field holds", "[MAIN]\nVERLUST=" + longValue + "\nZVK=0\n", "0",
+         "[MAIN]\nVERLUST=" + longValue + "\nZVK=1\n"},
+        {"line ends of a lone CR", "[MAIN]\rZVK=5\rNAME=M\xFCller\r", "5", "[MAIN]\rZVK=1\rNAME=M\xFCller\r"},
+        {"line ends mixed", "[A]\r\nX=1\r[MAIN]\nZVK=5\r\n", "5", "[A]\r\nX=1\r[MAIN]\nZVK=1\r\n"},
+        {"no line end at the end", "[MAIN]\r\nNAME=x", "", "[MAIN]\r\nNAME=x\r\nZVK=1\r\n"},
+        {"a new section after a last line without end", "[A]\rX=1", "", "[A]\rX=1\r[MAIN]\rZVK=1\r"},
+        {"the key as the file spells it", "[main]\n zvk\t= 5 \n", " 5 ", "[main]\n zvk\t=1\n"},
+    };
+    for (const UntouchedBytes& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string path = PathOf("lohmira.INI");
+        Write(path, test.before);
+        CProfileFile profile(path);
+        EXPECT_EQ(profile.GetProfileString("MAIN", "ZVK", ""), test.storedWage);
+        profile.WriteProfileString("MAIN", "ZVK", "1");
+        ASSERT_TRUE(profile.Save());
+        EXPECT_EQ(Contents(path), test.after);
+    }
+}
+
+// Two programs on one profile: each save puts in only the keys that program
+// wrote, into the file as the other one left it.
+TEST_F(ProfileFileTest, TwoProfilesOnOneFileKeepEachOthersKeys) {
+    const std::string path = PathOf("lohmira.INI");
+    Write(path, "[MAIN]\nZVK=0\nABFINDUNG=0\n");
+    CProfileFile first(path);
+    CProfileFile second(path);
+    first.WriteProfileString("MAIN", "ZVK", "45000");
+    ASSERT_TRUE(first.Save());
+    second.WriteProfileString("MAIN", "ABFINDUNG", "80000");
+    ASSERT_TRUE(second.Save());
+    EXPECT_EQ(Contents(path), "[MAIN]\nZVK=45000\nABFINDUNG=80000\n");
+    // A later save of the first writes only what it wrote since.
+    first.WriteProfileString("MAIN", "STEUERKLASSE", "2");
+    ASSERT_TRUE(first.Save());
+    EXPECT_EQ(Contents(path), "[MAIN]\nZVK=45000\nABFINDUNG=80000\nSTEUERKLASSE=2\n");
+}
+
+// A save never writes a profile that the next start would refuse as too large:
+// a profile one byte under the bound may grow to it, not past it.
+TEST_F(ProfileFileTest, ASaveNeverGrowsTheProfilePastWhatIsRead) {
+    const std::string path = PathOf("lohmira.INI");
+    const std::string head = "[MAIN]\nZVK=0\n[OTHER]\n;";
+    const std::string before = head + std::string(kMaxSettingsFileSize - 1 - head.size() - 1, ';') + "\n";
+    ASSERT_EQ(before.size(), kMaxSettingsFileSize - 1);
+    for (const std::string wage : {"12", "123"}) {
+        SCOPED_TRACE(wage);
+        const bool tooLarge = wage.size() == 3;
+        Write(path, before);
+        CProfileFile profile(path);
+        ASSERT_FALSE(profile.ReadRefused());
+        profile.WriteProfileString("MAIN", "ZVK", wage);
+        EXPECT_EQ(profile.Save(), !tooLarge);
+        if (tooLarge) {
+            EXPECT_NE(profile.SaveError().find("larger than 1048576 bytes"), std::string::npos)
+                << profile.SaveError();
+            EXPECT_EQ(Contents(path), before);
+        } else {
+            EXPECT_EQ(Contents(path).size(), kMaxSettingsFileSize);
+        }
+        EXPECT_FALSE(CProfileFile(path).ReadRefused());
+    }
 }
 
 TEST_F(ProfileFileTest, SaveCreatesTheFolderAndLeavesNoTemporaryFile) {
@@ -147,7 +230,7 @@ TEST_F(ProfileFileTest, AByteOrderMarkIsSkippedWhenReadingAndKeptWhenWriting) {
     EXPECT_EQ(profile.GetProfileInt("MAIN", "STEUERKLASSE", 0), 2);
     profile.WriteProfileString("MAIN", "ZVK", "1");
     ASSERT_TRUE(profile.Save());
-    EXPECT_EQ(Contents(path), "\xEF\xBB\xBF[MAIN]\nZVK=1\nSTEUERKLASSE=2\n");  // still one [MAIN]
+    EXPECT_EQ(Contents(path), "\xEF\xBB\xBF[MAIN]\r\nZVK=1\r\nSTEUERKLASSE=2\r\n");  // still one [MAIN]
 }
 
 // What lies at the profile's place but is no readable profile: it is read as
@@ -250,11 +333,8 @@ TEST_F(ProfileFileTest, ALinkIntoAMissingFolderIsLeftAndSaidSo) {
     fs::create_symlink(PathOf("absent/real.INI"), link);
     CProfileFile profile(link);
     profile.WriteProfileString("MAIN", "ZVK", "1");
-    testing::internal::CaptureStderr();
     EXPECT_FALSE(profile.Save());
-    const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
-    EXPECT_NE(message.find(PathOf("absent/real.INI")), std::string::npos) << message;
+    EXPECT_NE(profile.SaveError().find(PathOf("absent/real.INI")), std::string::npos) << profile.SaveError();
     EXPECT_EQ(fs::read_symlink(link), PathOf("absent/real.INI"));
     EXPECT_FALSE(fs::exists(PathOf("absent")));
 }

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -33,6 +35,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -211,6 +214,32 @@ void WriteFile(const QString& path, const std::string& text) {
     std::ofstream(path.toStdString(), std::ios::binary) << text;
 }
 
+// Everything written to standard error while it lives goes into a file, and
+// Text() reads it.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture() : m_saved(::dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        m_file.open();
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() {
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+    }
+    StandardErrorCapture(const StandardErrorCapture&) = delete;
+    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+    QString Text() {
+        std::fflush(stderr);
+        return QString::fromStdString(FileContents(m_file.fileName()));
+    }
+
+private:
+    int m_saved;
+    QTemporaryFile m_file;
+};
+
 }  // namespace
 
 class LohmiraDlgTest : public QObject {
@@ -383,8 +412,8 @@ private slots:
         QCOMPARE(field->text(), classes[taxClass]);
         QCOMPARE(Results(*dlg), ToolResults(entry, false));
         dlg->close();
-        QCOMPARE(CProfileFile(ProfilePath().toStdString()).GetProfileInt("MAIN", "STEUERKLASSE", -9),
-                 taxClass);
+        // The next start shows the class computed.
+        QCOMPARE(Combo(*StartDialog(), IDC_STEUERKLASSE)->currentIndex(), taxClass);
     }
 
     // Every year can be chosen and computes as the tool does, with the later
@@ -646,10 +675,52 @@ private slots:
         QCOMPARE(Combo(*dlg, IDC_STEUERKLASSE)->currentIndex(), -1);
         QCOMPARE(Combo(*dlg, IDC_STEUERKLASSE)->currentText(), QString());
         QCOMPARE(Combo(*dlg, IDC_KIRCHENSTEUER)->currentIndex(), -1);
+        // Left alone, they are not written: the file keeps what it held.
         dlg->close();
-        const CProfileFile saved(ProfilePath().toStdString());
-        QCOMPARE(saved.GetProfileInt("MAIN", "STEUERKLASSE", 0), -1);
-        QCOMPARE(saved.GetProfileInt("MAIN", "KSTEUER", 0), -1);
+        QCOMPARE(FileContents(ProfilePath()), std::string("[MAIN]\nSTEUERKLASSE=7\nKSTEUER=-1\n"));
+        // Chosen anew, they are.
+        dlg = StartDialog();
+        Choose(*dlg, IDC_STEUERKLASSE, 2);
+        dlg->close();
+        QCOMPARE(FileContents(ProfilePath()), std::string("[MAIN]\nSTEUERKLASSE=2\nKSTEUER=-1\n"));
+    }
+
+    // What the window did not change stays in the profile byte for byte: a text
+    // in Latin-1 or in broken UTF-8, one longer than a field holds, another
+    // section, and line ends of a lone CR, which read as line ends.
+    void whatTheWindowDidNotChangeStaysByteForByte() {
+        const std::string before =
+            "[MAIN]\rZVK=40000\rABFINDUNG=60000\rVERLUST=M\xFC"
+            "ller\rKINDER=\xC3\x28\rPKV_BEITRAG=" +
+            std::string(40000, '1') + "\r[Other]\rX=1\r";
+        WriteFile(ProfilePath(), before);
+        auto dlg = StartDialog();
+        QCOMPARE(Edit(*dlg, IDC_ABFINDUNG)->text(), QString("60000"));
+        Type(*dlg, IDC_BRUTTOLOHN, "45000");
+        dlg->close();
+        std::string after = before;
+        after.replace(after.find("ZVK=40000"), 9, "ZVK=45000");
+        QCOMPARE(FileContents(ProfilePath()), after);
+    }
+
+    // Two windows on one profile: each saves only the inputs changed in it, into
+    // the file as it is then, so neither puts back what the other one replaced.
+    void twoWindowsOnOneProfileKeepEachOthersInputs() {
+        m_saveDelay = 50;
+        WriteFile(ProfilePath(), "[MAIN]\nZVK=40000\nABFINDUNG=60000\n");
+        const auto saved = [this](const char* key) {
+            return CProfileFile(ProfilePath().toStdString()).GetProfileString("MAIN", key, "");
+        };
+        auto first = StartDialog();
+        auto second = StartDialog();
+        Type(*first, IDC_BRUTTOLOHN, "45000");
+        QTRY_COMPARE(saved("ZVK"), std::string("45000"));
+        Type(*second, IDC_ABFINDUNG, "80000");
+        QTRY_COMPARE(saved("ABFINDUNG"), std::string("80000"));
+        QCOMPARE(saved("ZVK"), std::string("45000"));
+        first->close();
+        second->close();
+        QCOMPARE(FileContents(ProfilePath()), std::string("[MAIN]\nZVK=45000\nABFINDUNG=80000\n"));
     }
 
     void everyWayOfClosingSaves_data() {
@@ -1102,6 +1173,69 @@ private slots:
         QTest::qWait(4 * m_saveDelay);
         QTest::mouseClick(dlg->GetDlgItem(IDOK), Qt::LeftButton);
         QCOMPARE(FileContents(ProfilePath()), stored);
+    }
+
+    // A save that fails (here: a file stands where the profile's folder belongs)
+    // is said once, in the status line and on standard error, with the path and
+    // the reason; it is tried again until it works, and then the status line
+    // no longer says it.
+    void aFailingSaveIsSaidOnceAndTriedAgain() {
+        m_saveDelay = 50;
+        const QString folder = m_configDir->filePath("config");
+        const QString path = folder + "/lohmira.INI";
+        QVERIFY(QDir().mkpath(folder));
+        qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
+        auto dlg = StartDialog();
+        QVERIFY(QDir(folder).removeRecursively());
+        WriteFile(folder, "in the way");
+
+        StandardErrorCapture standardError;
+        Type(*dlg, IDC_BRUTTOLOHN, "45000");
+        const QString shown = "Die Eingaben konnten nicht gespeichert werden: " + path + ": ";
+        QTRY_VERIFY2(dlg->StatusText().startsWith(shown), qPrintable(dlg->StatusText()));
+        QVERIFY(dlg->StatusText().size() > shown.size());  // the reason
+        QTest::qWait(4 * m_saveDelay);
+        Type(*dlg, IDC_ABFINDUNG, "80000");
+        QTest::qWait(4 * m_saveDelay);
+        const QString message = standardError.Text();
+        QCOMPARE(message.count('\n'), 1);
+        QVERIFY2(message.startsWith("lohmira: the inputs could not be saved to " + path + ": "),
+                 qPrintable(message));
+
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().mkpath(folder));
+        QTRY_VERIFY(QFile::exists(path));
+        const CProfileFile saved(path.toStdString());
+        QCOMPARE(saved.GetProfileString("MAIN", "ZVK", ""), std::string("45000"));
+        QCOMPARE(saved.GetProfileString("MAIN", "ABFINDUNG", ""), std::string("80000"));
+        QVERIFY(!dlg->StatusText().contains(path));
+        dlg->close();
+        QVERIFY(!dlg->InputsUnsaved());
+    }
+
+    // The program ends with status 1 when the inputs the user changed could not
+    // be saved by its end; with nothing changed, nothing is lost.
+    void aRunWhoseChangesWereNeverSavedEndsWithStatusOne() {
+        WriteFile(m_configDir->filePath("file"), "in the way");
+        qputenv("XDG_CONFIG_HOME", m_configDir->filePath("file/config").toLocal8Bit());
+        for (const bool change : {false, true}) {
+            CLohmiraApp app;
+            // Once the window runs: perhaps a change, then the close.
+            std::function<void()> endWindow = [this, change, &endWindow] {
+                auto* dlg = qobject_cast<CLohmiraDlg*>(QApplication::activeModalWidget());
+                if (dlg == nullptr) {
+                    QTimer::singleShot(10, endWindow);
+                    return;
+                }
+                if (change) Type(*dlg, IDC_BRUTTOLOHN, "45000");
+                dlg->close();
+            };
+            QTimer::singleShot(0, endWindow);
+            StandardErrorCapture standardError;
+            app.InitInstance();
+            QCOMPARE(app.ExitCode(), change ? 1 : 0);
+            QCOMPARE(standardError.Text().contains("the inputs could not be saved"), change);
+        }
     }
 
     void aWindowDestroyedFromOutsideEndsTheProgramAndSaves() {

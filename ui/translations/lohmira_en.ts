@@ -235,5 +235,9 @@ konnte nicht geöffnet werden: Es ließ sich kein Webbrowser starten.</source>
 
 could not be opened: no web browser could be started.</translation>
     </message>
+    <message>
+        <source>Die Eingaben konnten nicht gespeichert werden: %1: %2</source>
+        <translation>The inputs could not be saved: %1: %2</translation>
+    </message>
 </context>
 </TS>
