@@ -214,6 +214,8 @@ class ReadingNotes : public ::testing::TestWithParam<NoteCase> {};
 TEST_P(ReadingNotes, SayWhatWasNotReadWholly) {
     const NoteCase& c = GetParam();
     SeveranceEntries entries;
+    // A tariff year, which reads an amount of any size: the notes are the matter here.
+    entries.values.year = 2005;
     entries.birthDate = "1.1.1960";
     std::optional<std::string>* fields[] = {&entries.wage, &entries.allowances, &entries.severance,
                                             &entries.serviceYears, &entries.birthDate};
