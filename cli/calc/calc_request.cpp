@@ -19,8 +19,8 @@ namespace {
 // does not come back whole, with control characters escaped.
 std::string Quoted(const std::string& text) { return QuotedInput(text); }
 
-// The most the flow charts hold of the additional rate, in percent.
-constexpr double kLargestRate = 99.99;
+// The most the flow charts hold of the additional rate, in hundredths of a percent.
+constexpr double kLargestRateHundredths = 9999;
 
 const char* const kDateExample = " TT.MM.JJJJ, such as 20.05.1950";
 
@@ -175,7 +175,7 @@ public:
         if (!rate) return std::nullopt;
         const GivenValue& given = *Find(name);
         const double hundredths = std::nearbyint(*rate * 100);
-        if (hundredths > kLargestRate * 100) {
+        if (hundredths > kLargestRateHundredths) {
             Fail(Spelled(name) + " must be " + what + ", not " + Shown(given));
             return std::nullopt;
         }
