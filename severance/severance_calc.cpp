@@ -212,6 +212,13 @@ SeveranceResult CalcSeverance(const SeveranceInput& input, const IWageTaxEngine&
     return result;
 }
 
+bool AmountsFitTheChart(const SeveranceInput& input) {
+    if (SeveranceChart(YearOrFirst(input.year)) == nullptr) return true;
+    const double severanceCents = input.severance > 0 ? input.severance * 100 : 0.0;
+    // The amounts are whole cents up to the error of their doubles.
+    return std::nearbyint(WageCents(input) + severanceCents) <= std::nearbyint(kLargestChartEuro * 100);
+}
+
 ChartAgeFacts ChartAgeOf(const SeveranceInput& input, const SeveranceResult& result) {
     return ChartAgeFacts{result.age, result.age >= kAgeReliefAge, input.birthYear};
 }

@@ -29,6 +29,17 @@ CalendarDate AgeDateOf(const SeveranceInput& input);
 // so no age relief and the lowest tax-free tier.
 bool IsPossibleBirth(const SeveranceInput& input);
 
+// The most that the wage less the allowances plus the severance may come to in a
+// year whose figures a flow chart computes (the employer's withholding from 2006,
+// the estimate from 2007): the largest amount a chart input holds,
+// 9,999,999,999.99 euro. Beyond it a chart would compute on less than was asked.
+inline constexpr double kLargestChartEuro = 9'999'999'999.99;
+
+// Whether the amounts of `input` fit the flow chart of its year: always in a year
+// without one, else the wage less the allowances (at least 0) plus the severance
+// (at least 0) at most kLargestChartEuro.
+bool AmountsFitTheChart(const SeveranceInput& input);
+
 // One run of the wage-tax engine or of the year's flow chart as the calculation made it.
 struct SeveranceRun {
     // The tariff years: the engine record after Berechne, its inputs (RE4 ...),

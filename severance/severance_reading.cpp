@@ -35,7 +35,10 @@ SeveranceReading ReadSeveranceInput(const SeveranceEntries& entries, const ICloc
     }
     if (entries.birthDate) {
         const std::optional<BirthDateParts> birth = ReadBirthDateEntry(*entries.birthDate, notes);
-        if (!birth) return reading;
+        if (!birth) {
+            reading.refusal = ReadingRefusal::IncompleteBirthDate;
+            return reading;
+        }
         input.birthDay = birth->day;
         input.birthMonth = birth->month;
         input.birthYear = birth->year;
@@ -50,6 +53,10 @@ SeveranceReading ReadSeveranceInput(const SeveranceEntries& entries, const ICloc
                                                           std::to_string(input.birthMonth) + '.' +
                                                           std::to_string(input.birthYear);
     NoteOnImpossibleBirth(input, birthText, notes);
+    if (!AmountsFitTheChart(input)) {
+        reading.refusal = ReadingRefusal::BeyondTheChart;
+        return reading;
+    }
     reading.input = input;
     return reading;
 }

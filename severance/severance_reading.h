@@ -91,15 +91,25 @@ struct ReadingNote {
     int birthPart = 0;          // BirthPartNotANumber, ShortBirthYear: 0 day, 1 month, 2 year
 };
 
+// Why nothing can be computed from the entries.
+enum class ReadingRefusal {
+    None,
+    IncompleteBirthDate,  // the birth date has fewer than three parts
+    BeyondTheChart,       // the amounts come to more than the year's flow chart holds
+                          // (see AmountsFitTheChart)
+};
+
 struct SeveranceReading {
-    // Empty when the birth date has fewer than three parts: then nothing can be computed.
+    // Empty when `refusal` says why nothing can be computed.
     std::optional<SeveranceInput> input;
+    ReadingRefusal refusal = ReadingRefusal::None;
     std::vector<ReadingNote> notes;  // in the order the entries are read
 };
 
 // The values of one calculation and the notes on what was not read wholly, or
 // reads other than it may look; today's date is asked of `clock` only for a
-// complete birth date.
+// complete birth date. Amounts beyond what the year's flow chart holds are
+// refused rather than computed on a chart that would hold them at its bound.
 SeveranceReading ReadSeveranceInput(const SeveranceEntries& entries, const IClock& clock);
 
 // Reading one entry gives its value and appends the notes on its text to `notes`.

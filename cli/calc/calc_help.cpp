@@ -140,7 +140,13 @@ std::string CalcToolHelp() {
         "Amounts are read as the dialog reads them: a comma or a point is the decimal mark, so "
         "write 45000,50 or 45000.50; in 45.000,50 only 45.000 counts, and 40.000 is 40. A "
         "warning on standard error says how a text that is not wholly a number, or reads other "
-        "than it may look, was read.");
+        "than it may look, was read. From 2006 on, when a flow chart computes the year, the "
+        "wage less the allowances plus the severance may come to at most 9999999999.99 euro, "
+        "the most a chart holds; more is an error.");
+    text += Paragraph(
+        "A switch (--east-pension-ceiling, --agreed-before-2006) and --compare, --explain, "
+        "--json and --jsonl are on when given alone or as =true, =yes or =1, and off as "
+        "=false, =no or =0; any other value is an error.");
     text += Paragraph(
         "--json and --jsonl write the inputs by name under \"inputs\" (year, wage, allowances, "
         "severance, service_years, birth_day, birth_month, birth_year, today, tax_class, "
@@ -162,8 +168,11 @@ std::string CalcToolHelp() {
         "refund (what the income-tax return gives back, negative when it costs), or null "
         "before 2006.");
     text += Paragraph(
-        "A --jsonl line takes the keys of the options and those of \"inputs\": numbers as "
-        "values (amounts rounded to cents, years of service to whole years), church_rate as "
+        "A --jsonl line takes the keys of the options and those of \"inputs\": an amount or "
+        "years of service as a number is read as the same text would be (amounts rounded to "
+        "cents, years of service to whole years, with the same warnings); a whole number "
+        "(the year, tax_class, birth_day, children_under_25, ...) must be one exactly as "
+        "written, so 2006.0 is 2006 but 2005.9999999999999999 is an error; church_rate as "
         "0, 8 or 9, social_insurance and childless as true or false, the switches as true or "
         "false, and birth_day, birth_month and birth_year in place of birth. An \"inputs\" "
         "object sent back as a line gives the same calculation.");

@@ -47,19 +47,21 @@ bool CalcLineAnswerer::Compute(std::uint64_t lineNumber, std::string& out, std::
         error = std::move(reading.error);
         return false;
     }
-    const SeveranceReading read = ReadRequest(*reading.request, m_clock);
-    for (const ReadingNote& note : read.notes) {
+    const auto warn = [&](const std::string& warning) {
         // One write for each warning: an unbuffered stream would make one of every piece.
         m_warning.assign(kProgram);
         m_warning += ": warning: line ";
         m_warning += std::to_string(lineNumber);
         m_warning += ": ";
-        m_warning += DescribeNote(note, OptionSpelling::JsonKey);
+        m_warning += warning;
         m_warning += '\n';
         m_warnings << m_warning;
-    }
+    };
+    for (const std::string& warning : reading.warnings) warn(warning);
+    const SeveranceReading read = ReadRequest(*reading.request, m_clock);
+    for (const ReadingNote& note : read.notes) warn(DescribeNote(note, OptionSpelling::JsonKey));
     if (!read.input) {
-        error = IncompleteBirthDate(reading.request->entries.birthDate.value_or(""), OptionSpelling::JsonKey);
+        error = RefusedReading(read, *reading.request, OptionSpelling::JsonKey);
         return false;
     }
     out += OutcomeJson(ComputeOutcome(*read.input, m_withholding), m_decimalSeparator, m_explain);

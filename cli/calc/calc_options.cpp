@@ -36,8 +36,10 @@ constexpr CalcOption kOptions[] = {
      "with private health insurance: the monthly premium for health and care insurance in euro", "0", "",
      nullptr, ""},
     {"additional_rate", K::Value, "PERCENT",
-     "the statutory health insurer's additional contribution rate in percent (from 2015)", "",
-     "the year's average rate", nullptr, ""},
+     "the statutory health insurer's additional contribution rate in percent (from 2015), "
+     "0 to 99.99; the flow charts take it in hundredths, so more decimals are rounded to "
+     "them, with a warning",
+     "", "the year's average rate", nullptr, ""},
     {"east_pension_ceiling", K::Switch, "",
      "2010 to 2024: the pension insurance's contribution ceiling of the new Länder", "", "", nullptr, ""},
     {"agreed_before_2006", K::Switch, "",

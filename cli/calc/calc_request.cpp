@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "amount_text.h"
 #include "c_number_reading.h"
 #include "calc_options.h"
 #include "input_lists.h"
+#include "json_number.h"
 #include "json_string.h"
 #include "white_space.h"
 
@@ -16,6 +18,9 @@ namespace {
 // Input as messages and warnings quote it: shortened, so a pasted megabyte
 // does not come back whole, with control characters escaped.
 std::string Quoted(const std::string& text) { return QuotedInput(text); }
+
+// The most the flow charts hold of the additional rate, in hundredths of a percent.
+constexpr double kLargestRateHundredths = 9999;
 
 const char* const kDateExample = " TT.MM.JJJJ, such as 20.05.1950";
 
@@ -34,6 +39,26 @@ std::optional<double> WholeNumber(std::string text) {
         return std::nullopt;
     }
     return value;
+}
+
+// The number as written, for an exact reading: a JSON number's token, or a
+// text with a comma as its decimal mark and blanks around it.
+std::string NumberText(const GivenValue& given) {
+    if (given.kind != JsonKind::String) return given.text;
+    std::string text = given.text;
+    std::replace(text.begin(), text.end(), ',', '.');
+    TrimWhiteSpace(text);
+    return text;
+}
+
+// A JSON number that is exactly a whole number within the range of int, read from
+// its text: 0.9999999999999999999 is none, although its nearest double is 1.
+std::optional<int> WholeInt(std::string_view text) {
+    const std::optional<std::int64_t> whole = ExactScaledInteger(text);
+    if (!whole || *whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*whole);
 }
 
 // "0, 8 or 9": the values of a list, as a JSON number chooses them.
@@ -76,10 +101,9 @@ public:
         switch (given->kind) {
         case JsonKind::String: item = ItemSpelled(list, given->text); break;
         case JsonKind::Number: {
-            const double number = given->number;
-            const bool whole =
-                list.json == ListJson::Number && std::trunc(number) == number && std::fabs(number) < 1e9;
-            const int position = whole ? PositionOfValue(list, static_cast<int>(number)) : -1;
+            const std::optional<int> whole =
+                list.json == ListJson::Number ? WholeInt(given->text) : std::nullopt;
+            const int position = whole ? PositionOfValue(list, *whole) : -1;
             item = position < 0 ? nullptr : &list.items[static_cast<std::size_t>(position)];
             if (item == nullptr && list.json == ListJson::Number) {
                 Fail(Spelled(key) + " must be " + ListedValues(list) + ", not " + given->text);
@@ -106,37 +130,61 @@ public:
         return true;
     }
 
-    // An amount or years of service: a text is kept to be read as the dialog
-    // reads it, a number is taken as it is.
-    void ReadNumber(std::string_view name, std::optional<std::string>& text, double& number) {
+    // An amount or years of service: a text, or a JSON number as written, is kept
+    // to be read as the dialog reads it, so that both get the same notes (an amount
+    // beyond the largest the calculator reads is held at it, with a warning).
+    void ReadNumber(std::string_view name, std::optional<std::string>& text) {
         const GivenValue* given = Find(name);
         if (given == nullptr) return;
-        if (given->kind == JsonKind::String) {
+        if (given->kind == JsonKind::String || given->kind == JsonKind::Number) {
             text = given->text;
-        } else if (given->kind == JsonKind::Number) {
-            number = given->number;
         } else {
             Fail(Spelled(name) + " must be a number, not " + given->text);
         }
     }
 
     // A number of the new inputs, from a text that is wholly a number or a JSON
-    // number; null leaves it empty. Within [minimum, maximum], in steps of `step`
-    // (0: any).
-    std::optional<double> ReadBounded(std::string_view name, double minimum, double maximum, double step,
+    // number; null leaves it empty. Within [minimum, maximum]; with `tenths`, a
+    // whole number of tenths that is a multiple of them (5: halves, 10: whole
+    // numbers), as written, so that 98.99999999999999999 is no 99.
+    std::optional<double> ReadBounded(std::string_view name, double minimum, double maximum, int tenths,
                                       const char* what) {
         const GivenValue* given = Find(name);
         if (given == nullptr || given->kind == JsonKind::Null) return std::nullopt;
         std::optional<double> value;
         if (given->kind == JsonKind::String) value = WholeNumber(given->text);
         if (given->kind == JsonKind::Number) value = given->number;
-        const bool fits = value && *value >= minimum && *value <= maximum &&
-                          (step == 0.0 || std::fmod(*value, step) == 0.0);
+        bool fits = value && *value >= minimum && *value <= maximum;
+        if (fits && tenths > 0) {
+            const std::optional<std::int64_t> counted = ExactScaledInteger(NumberText(*given), 1);
+            fits = counted && *counted % tenths == 0;
+        }
         if (!fits) {
             Fail(Spelled(name) + " must be " + what + ", not " + Shown(*given));
             return std::nullopt;
         }
         return value;
+    }
+
+    // The additional rate: a percentage from 0 to the most the flow charts hold,
+    // which take it in hundredths. A rate with more decimals is rounded to them,
+    // and a warning says so; the calculation and its output both hold the rounded rate.
+    std::optional<double> ReadRate(std::string_view name) {
+        const char* const what = "a percentage from 0 to 99.99";
+        std::optional<double> rate = ReadBounded(name, 0, 100, 0, what);
+        if (!rate) return std::nullopt;
+        const GivenValue& given = *Find(name);
+        const double hundredths = std::nearbyint(*rate * 100);
+        if (hundredths > kLargestRateHundredths) {
+            Fail(Spelled(name) + " must be " + what + ", not " + Shown(given));
+            return std::nullopt;
+        }
+        if (ExactScaledInteger(NumberText(given), 2)) return rate;
+        rate = hundredths / 100;
+        m_reading.warnings.push_back(Spelled(name) + " " + Quoted(given.text) + " counts as " +
+                                     ShowAmount(*rate, 2, '.', false) +
+                                     ": the flow charts take the rate in hundredths of a percent");
+        return rate;
     }
 
     // A switch: on when given on the command line; true or false in a JSON line.
@@ -174,13 +222,13 @@ void ReadBirthDate(OptionReader& reader, bool requireBirth, SeveranceEntries& en
         const GivenValue* given = reader.Find(parts[i]);
         if (given == nullptr) continue;
         ++found;
-        const bool whole = given->kind == JsonKind::Number && std::trunc(given->number) == given->number &&
-                           std::fabs(given->number) <= std::numeric_limits<int>::max();
+        const std::optional<int> whole =
+            given->kind == JsonKind::Number ? WholeInt(given->text) : std::nullopt;
         if (!whole) {
             reader.Fail(reader.Spelled(parts[i]) + " must be a whole number, not " + Shown(*given));
             return;
         }
-        *values[i] = static_cast<int>(given->number);
+        *values[i] = *whole;
     }
     if (found == 3) return;
     if (found > 0) {
@@ -278,29 +326,23 @@ CalcReading ReadCalcOptions(const CalcValues& values, OptionSpelling spelling, b
     ReadBirthDate(reader, requireBirth, e);
     if (reader.Failed()) return reading;
 
-    double serviceYears = 0.0;
-    reader.ReadNumber("wage", e.wage, v.wage);
-    reader.ReadNumber("severance", e.severance, v.severance);
-    reader.ReadNumber("service_years", e.serviceYears, serviceYears);
-    reader.ReadNumber("allowances", e.allowances, v.allowances);
-    // Numbers are rounded as typed amounts and years are.
-    v.wage = RoundAmount(v.wage, 2);
-    v.severance = RoundAmount(v.severance, 2);
-    v.allowances = RoundAmount(v.allowances, 2);
-    v.serviceYears = ClampToInt(RoundAmount(serviceYears, 0));
+    reader.ReadNumber("wage", e.wage);
+    reader.ReadNumber("severance", e.severance);
+    reader.ReadNumber("service_years", e.serviceYears);
+    reader.ReadNumber("allowances", e.allowances);
 
     v.children = reader
-                     .ReadBounded("children", 0, 99, 0.5,
+                     .ReadBounded("children", 0, 99, 5,
                                   "a number of child allowances from 0 to 99 in halves, such as 1.5")
                      .value_or(0.0);
     if (const auto under25 =
-            reader.ReadBounded("children_under_25", 0, 99, 1, "a whole number from 0 to 99")) {
+            reader.ReadBounded("children_under_25", 0, 99, 10, "a whole number from 0 to 99")) {
         v.childrenUnder25 = static_cast<int>(*under25);
     }
     v.privatePremium =
         reader.ReadBounded("private_premium", 0, 1e6, 0, "an amount in euro from 0 to 1000000").value_or(0.0);
     v.privatePremium = RoundAmount(v.privatePremium, 2);
-    v.additionalRate = reader.ReadBounded("additional_rate", 0, 100, 0, "a percentage from 0 to 100");
+    v.additionalRate = reader.ReadRate("additional_rate");
     v.eastPensionCeiling = reader.ReadSwitch("east_pension_ceiling");
     v.agreedBefore2006 = reader.ReadSwitch("agreed_before_2006");
     if (reader.Failed()) return reading;
@@ -311,4 +353,15 @@ CalcReading ReadCalcOptions(const CalcValues& values, OptionSpelling spelling, b
 std::string IncompleteBirthDate(const std::string& text, OptionSpelling spelling) {
     return SpellOption("birth", spelling) + " " + Quoted(text) +
            " needs day, month and year separated by points:" + kDateExample;
+}
+
+std::string RefusedReading(const SeveranceReading& read, const CalcRequest& request,
+                           OptionSpelling spelling) {
+    if (read.refusal == ReadingRefusal::BeyondTheChart) {
+        return SpellOption("wage", spelling) + " less " + SpellOption("allowances", spelling) + " plus " +
+               SpellOption("severance", spelling) +
+               " come to more than 9999999999.99 euro, the most the flow chart of " +
+               std::to_string(request.entries.values.year) + " holds";
+    }
+    return IncompleteBirthDate(request.entries.birthDate.value_or(""), spelling);
 }

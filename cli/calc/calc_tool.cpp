@@ -1,9 +1,12 @@
 #include "calc_tool.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <span>
+#include <utility>
 
 #include "calc_explain.h"
 #include "calc_help.h"
@@ -12,6 +15,7 @@
 #include "calc_report.h"
 #include "calc_request.h"
 #include "exit_status.h"
+#include "json_string.h"
 #include "line_loop.h"
 #include "option_notes.h"
 #include "tool_output.h"
@@ -51,6 +55,34 @@ std::optional<std::string> OptionWithoutValue(const std::vector<std::string>& ar
     return std::nullopt;
 }
 
+// The values a switch or flag may be given as "--explain=VALUE": on or off.
+constexpr std::string_view kOnValues[] = {"true", "yes", "1"};
+constexpr std::string_view kOffValues[] = {"false", "no", "0"};
+
+bool IsOneOf(std::string_view value, std::span<const std::string_view> values) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// "--explain=maybe": a switch or flag turns on or off, by true, yes or 1 and by
+// false, no or 0; any other value is refused rather than read as on.
+std::optional<std::string> SwitchWithOtherValue(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--") break;
+        for (const CalcOption& option : CalcOptions()) {
+            if (option.kind != CalcOptionKind::Switch && option.kind != CalcOptionKind::Flag) continue;
+            const std::string spelled =
+                SpellOption(std::string(option.name), OptionSpelling::CommandLine) + "=";
+            if (!arg.starts_with(spelled)) continue;
+            const std::string_view value = std::string_view(arg).substr(spelled.size());
+            if (IsOneOf(value, kOnValues) || IsOneOf(value, kOffValues)) continue;
+            return spelled.substr(0, spelled.size() - 1) +
+                   " is on when given alone or as =true, =yes or =1, and off as =false, =no or =0; not " +
+                   QuotedInput(value);
+        }
+    }
+    return std::nullopt;
+}
+
 // Hands the whole output on; a failure to write is a failure of the run.
 int Emit(OutputBytes& out, std::ostream& err, std::string_view text, int status) {
     return EmitOutput(out, err, kProgram, text, status);
@@ -69,22 +101,23 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
         const std::string spelled = SpellOption(name, OptionSpelling::CommandLine);
         if (option.kind == CalcOptionKind::JsonKey) continue;
         if (option.kind == CalcOptionKind::Flag || option.kind == CalcOptionKind::Switch) {
-            options[name] = app.add_flag(spelled, flags[name]);
+            // "--explain=false" turns it off; given twice, the last counts.
+            options[name] =
+                app.add_flag(spelled, flags[name])->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
             continue;
         }
         // An option given twice takes its last value, so a script can override a default.
         options[name] =
             app.add_option(spelled, given[name])->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
-    options["compare"]->excludes(options["json"]);
-    options["compare"]->excludes(options["jsonl"]);
-    options["json"]->excludes(options["jsonl"]);
     const bool& compare = flags["compare"];
     const bool& explain = flags["explain"];
     const bool& json = flags["json"];
     const bool& jsonLines = flags["jsonl"];
 
-    if (const std::optional<std::string> message = OptionWithoutValue(args)) {
+    std::optional<std::string> message = OptionWithoutValue(args);
+    if (!message) message = SwitchWithOtherValue(args);
+    if (message) {
         err << kProgram << ": " << *message << "\nRun " << kProgram << " --help for the options.\n";
         return kExitUsage;
     }
@@ -98,17 +131,30 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
         return kExitUsage;
     }
 
+    // The outputs exclude one another when they are on; one turned off by "=false" is not given.
+    const std::pair<const char*, const char*> exclusive[] = {
+        {"compare", "json"}, {"compare", "jsonl"}, {"json", "jsonl"}};
+    for (const auto& [one, other] : exclusive) {
+        if (flags[one] && flags[other]) {
+            err << kProgram << ": " << SpellOption(one, OptionSpelling::CommandLine) << " excludes "
+                << SpellOption(other, OptionSpelling::CommandLine) << "\nRun " << kProgram
+                << " --help for the options.\n";
+            return kExitUsage;
+        }
+    }
+
     CalcGivenValues texts;
     for (const auto& [name, option] : options) {
         if (option->count() == 0) continue;
         const CalcOptionKind kind = FindCalcOption(name)->kind;
         if (kind == CalcOptionKind::Value) texts[name] = GivenText(given[name]);
         if (kind == CalcOptionKind::Switch) {
-            GivenValue on;
-            on.kind = JsonKind::Boolean;
-            on.text = "true";
-            on.truth = true;
-            texts[name] = on;
+            // As a line of --jsonl would give it: "--east-pension-ceiling=false" is false.
+            GivenValue given;
+            given.kind = JsonKind::Boolean;
+            given.truth = flags[name];
+            given.text = given.truth ? "true" : "false";
+            texts[name] = given;
         }
     }
     std::string boundError;
@@ -139,14 +185,13 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
         return RunCalcLines(in, out, err, texts, clock, decimalSeparator, explain, *maxLineBytes,
                             withholding);
     }
+    WriteWarnings(err, reading.warnings, "");
     const SeveranceReading read = ReadRequest(*reading.request, clock);
     for (const ReadingNote& note : read.notes) {
         WriteWarnings(err, {DescribeNote(note, OptionSpelling::CommandLine)}, "");
     }
     if (!read.input) {
-        err << kProgram << ": "
-            << IncompleteBirthDate(reading.request->entries.birthDate.value_or(""),
-                                   OptionSpelling::CommandLine)
+        err << kProgram << ": " << RefusedReading(read, *reading.request, OptionSpelling::CommandLine)
             << '\n';
         return kExitUsage;
     }

@@ -135,6 +135,9 @@ bool TrySetInt(const PreparedField& prepared, const JsonValue& value, charts::Ch
     const double d = value.number;
     // Within the codes (a range inside int32), the conversion is exact when d is integral.
     if (value.kind != JsonKind::Number || !(d >= prepared.intMin && d <= prepared.intMax)) return false;
+    // Only plain digits: a fraction or an exponent ("0.9999999999999999999", whose
+    // nearest double is 1) is for SetInt to read from its text.
+    if (value.text.find_first_of(".eE") != std::string_view::npos) return false;
     const auto n = static_cast<std::int32_t>(d);
     if (n != d) return false;
     input.*std::get<std::int32_t charts::ChartInput::*>(prepared.field->member) = n;

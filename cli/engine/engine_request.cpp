@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "ascii_case.h"
 #include "engine_input_fields.h"
+#include "json_number.h"
 #include "json_string.h"
 
 std::string ShowValue(const JsonValue& value) {
@@ -19,12 +21,11 @@ std::string ShowValue(const JsonValue& value) {
 
 std::optional<int> IntegralInt(const JsonValue& value) {
     if (value.kind != JsonKind::Number) return std::nullopt;
-    const double d = value.number;
-    if (!(d >= INT_MIN && d <= INT_MAX)) return std::nullopt;
-    // Within the range the conversion is defined, and exact when d is integral.
-    const int n = static_cast<int>(d);
-    if (n != d) return std::nullopt;
-    return n;
+    // From the number as written: 0.9999999999999999999 is no integer, although
+    // the double nearest to it is 1.
+    const std::optional<std::int64_t> n = ExactScaledInteger(value.text);
+    if (!n || *n < INT_MIN || *n > INT_MAX) return std::nullopt;
+    return static_cast<int>(*n);
 }
 
 namespace {

@@ -68,6 +68,36 @@ if command -v prlimit >/dev/null 2>&1 &&
             { echo "FAIL: $tool out of memory: the first answer is not kept alone: $out" >&2; failures=$((failures + 1)); }
     done
     rm -f "$errfile"
+
+    # Memory that runs out at the start (the option parser's tables, the line
+    # reader's buffer) or for a single result ends the tool as for a line: exit
+    # status 2 and a message, never an abort. Below some limit the system's
+    # loader cannot even map the program and says so itself (status 127).
+    scan_failures=0
+    check_start() {
+        what=$1
+        shift
+        err=$("$@" 2>&1 >/dev/null)
+        status=$?
+        case $status:$err in
+            0:*) ;;
+            2:*memory*) ;;
+            127:*"error while loading shared libraries"* | 127:*"cannot allocate"*) ;;
+            *)
+                [ $scan_failures -lt 5 ] &&
+                    echo "FAIL: $what under $limit bytes: exit status $status: $err" >&2
+                scan_failures=$((scan_failures + 1))
+                ;;
+        esac
+    }
+    limit=4000000
+    while [ $limit -le 24000000 ]; do
+        check_start "engine" sh -c "echo '$line' | prlimit --as=$limit '$engine'"
+        check_start "calc --jsonl" sh -c "echo '{\"birth\": \"1.1.1950\"}' | prlimit --as=$limit '$calc' --jsonl"
+        check_start "calc" prlimit --as=$limit "$calc" $calc_args
+        limit=$((limit + 65536))
+    done
+    failures=$((failures + scan_failures))
 else
     echo "skipped: the tools cannot start in $limit bytes of address space (sanitizers?)"
 fi

@@ -155,7 +155,47 @@ TEST(ReadSeveranceInput, NothingWithoutACompleteBirthDate) {
     entries.wage = "30000";
     entries.severance = "20000";
     entries.birthDate = "1.1";
-    EXPECT_FALSE(ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1})).input);
+    const SeveranceReading reading = ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1}));
+    EXPECT_FALSE(reading.input);
+    EXPECT_EQ(reading.refusal, ReadingRefusal::IncompleteBirthDate);
+}
+
+// A year computed by a flow chart holds the wage less the allowances plus the
+// severance up to 9,999,999,999.99 euro; beyond, nothing is computed rather
+// than computed on the bound. Entries given as texts or as values count alike.
+TEST(ReadSeveranceInput, NothingBeyondWhatTheFlowChartHolds) {
+    struct Case {
+        int year;
+        const char* wage;
+        const char* allowances;
+        double severance;  // given as a value
+        bool refused;
+    };
+    const Case cases[] = {
+        {2007, "9999999999", "0", 5e9, true},
+        {2006, "9999999999", "0", 5e9, true},  // the employer's withholding is the chart's
+        {2005, "9999999999", "0", 5e9, false},
+        {2026, "9999999999,99", "0", 0, false},
+        {2026, "9999999999,99", "0", 0.01, true},
+        {2026, "9999999999,99", "0,01", 0.01, false},
+        {2026, "9999999999,99", "0", -5e9, false},  // a negative severance bears no tax
+        {2026, "0", "-9999999999,99", 0.01, true},  // negative allowances add to the wage
+        {2026, "-5000000000", "0", 9999999999.99, false},
+        {2026, "1e400", "0", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + " " + c.wage + " " + c.allowances + " " +
+                     std::to_string(c.severance));
+        SeveranceEntries entries;
+        entries.values.year = c.year;
+        entries.values.severance = c.severance;
+        entries.wage = c.wage;
+        entries.allowances = c.allowances;
+        entries.birthDate = "1.1.1960";
+        const SeveranceReading reading = ReadSeveranceInput(entries, FixedClock(CalendarDate{2005, 7, 1}));
+        EXPECT_EQ(reading.input.has_value(), !c.refused);
+        EXPECT_EQ(reading.refusal, c.refused ? ReadingRefusal::BeyondTheChart : ReadingRefusal::None);
+    }
 }
 
 // Each row gives one entry a text; the reading must note exactly these kinds on
@@ -174,6 +214,8 @@ class ReadingNotes : public ::testing::TestWithParam<NoteCase> {};
 TEST_P(ReadingNotes, SayWhatWasNotReadWholly) {
     const NoteCase& c = GetParam();
     SeveranceEntries entries;
+    // A tariff year, which reads an amount of any size: the notes are the matter here.
+    entries.values.year = 2005;
     entries.birthDate = "1.1.1960";
     std::optional<std::string>* fields[] = {&entries.wage, &entries.allowances, &entries.severance,
                                             &entries.serviceYears, &entries.birthDate};

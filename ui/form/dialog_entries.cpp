@@ -20,9 +20,10 @@ int SelectedValue(const ISeveranceForm& form, int controlId) {
     return ItemAt(*DialogListOf(controlId), form.GetComboSelection(controlId)).value;
 }
 
-// The bounds of the later years' amounts, as lohmira-calc takes them.
+// The bounds of the later years' amounts, as lohmira-calc takes them; the
+// additional rate at the most the flow charts hold.
 constexpr double kMostChildAllowances = 99.0;
-constexpr double kHighestRate = 100.0;
+constexpr double kHighestRate = 99.99;
 constexpr double kHighestPremium = 1e6;
 
 // The names the notes give the later years' amounts.

@@ -74,7 +74,9 @@ FormUpdate OnInputChanged(ISeveranceForm& form, const IClock& clock, Language la
 
     if (!reading.input) {
         for (const int id : kResultFields) form.SetResultText(id, "");
-        update.status = IncompleteBirthDate(*entries.birthDate, language);
+        update.status = reading.refusal == ReadingRefusal::BeyondTheChart
+                            ? BeyondTheChart(entries.values.year, language)
+                            : IncompleteBirthDate(*entries.birthDate, language);
         return update;
     }
 

@@ -91,6 +91,19 @@ std::string IncompleteBirthDate(const std::string& text, Language language) {
            ": it needs day, month and year, separated by points:" + DateExample(language) + ".";
 }
 
+std::string BeyondTheChart(int year, Language language) {
+    // The bound keeps its German form in both languages, as every figure of the window does.
+    const std::string bound = "9.999.999.999,99";
+    const std::string chartYear = std::to_string(year);
+    if (IsGerman(language)) {
+        return "Jahresbruttolohn abzüglich Freibeträge/Verluste plus Bruttoabfindungsbetrag ergeben mehr "
+               "als " +
+               bound + " EUR, das Höchste, was der Programmablaufplan " + chartYear + " fasst.";
+    }
+    return "Annual gross wage less allowances/losses plus gross severance come to more than " + bound +
+           " EUR, the most the flow chart of " + chartYear + " holds.";
+}
+
 std::string_view MoreNotesHint(Language language) {
     return IsGerman(language) ? " Weitere Hinweise an den markierten Feldern."
                               : " More notes at the marked fields.";

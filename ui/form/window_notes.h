@@ -35,5 +35,9 @@ std::string WindowQuoted(std::string_view text, Language language);
 // The status line for a birth date without day, month and year: what is missing.
 std::string IncompleteBirthDate(const std::string& text, Language language);
 
+// The status line for amounts beyond what the flow chart of `year` holds
+// (see AmountsFitTheChart): nothing is computed, and it says why.
+std::string BeyondTheChart(int year, Language language);
+
 // What the status line adds after its first note when more fields are marked.
 std::string_view MoreNotesHint(Language language);

@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ViewCase{"ExplainCompare2026", With({"--year", "2026", "--explain", "--compare"})},
                     // Withheld as a non-recurring payment, fully taxed.
                     ViewCase{"ExplainWithholding2026",
-                             {"--year", "2026", "--wage", "1e12", "--severance", "1e12", "--birth",
-                              "1.1.1990", "--explain", "--view", "withholding"}},
+                             {"--year", "2026", "--wage", "4e9", "--severance", "4e9", "--birth", "1.1.1990",
+                              "--explain", "--view", "withholding"}},
                     // The one-fifth rule costs more than full taxation, and the
                     // return asks for back-payments.
                     ViewCase{"CompareCosts2006",

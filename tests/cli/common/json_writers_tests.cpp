@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "error_line.h"
@@ -27,6 +29,52 @@ TEST(JsonNumber, ShortestFormThatReadsBack) {
     }
     const double third = 1.0 / 3.0;
     EXPECT_EQ(nlohmann::json::parse(JsonNumber(third)).get<double>(), third);
+}
+
+// Whole numbers read from the number as written, where a double would round:
+// the digits after the point (moved by the exponent) must all be zeros.
+TEST(ExactScaledInteger, WholeOnlyWhenTheTextIs) {
+    struct Case {
+        const char* text;
+        int decimals;
+        std::optional<std::int64_t> value;
+    };
+    const Case cases[] = {
+        {"2006", 0, 2006},
+        {"-12", 0, -12},
+        {"+7", 0, 7},
+        {"2006.000", 0, 2006},
+        {"2.006e3", 0, 2006},
+        {"20060E-1", 0, 2006},
+        {"0.0", 0, 0},
+        {"-0", 0, 0},
+        {"0e99999999999", 0, 0},
+        {"000012", 0, 12},
+        {"1.", 0, 1},
+        {".5", 1, 5},
+        {"1.50", 1, 15},
+        {"1.55", 1, std::nullopt},
+        {"99.99", 2, 9999},
+        {"0.001", 2, std::nullopt},
+        {"0.9999999999999999999", 0, std::nullopt},
+        {"2005.9999999999999999", 0, std::nullopt},
+        {"1e-99999999999", 0, std::nullopt},
+        {"999999999999999999", 0, 999999999999999999},
+        {"1e18", 0, std::nullopt},  // more than 18 digits
+        {"1e99999999999", 0, std::nullopt},
+        {"", 0, std::nullopt},
+        {"-", 0, std::nullopt},
+        {".", 0, std::nullopt},
+        {"1e", 0, std::nullopt},
+        {"1e+", 0, std::nullopt},
+        {"12a", 0, std::nullopt},
+        {"1.2.3", 0, std::nullopt},
+        {" 12", 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " with " + std::to_string(c.decimals) + " decimals");
+        EXPECT_EQ(ExactScaledInteger(c.text, c.decimals), c.value);
+    }
 }
 
 TEST(JsonString, EscapesAndKeepsUtf8) {

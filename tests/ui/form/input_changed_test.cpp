@@ -219,6 +219,53 @@ TEST(OnInputChanged, IncompleteBirthDateEmptiesTheResultsAndSaysWhy) {
     }
 }
 
+// Amounts beyond what the year's flow chart holds are not computed on a chart
+// that would hold them at its bound: the figures are emptied and the status
+// line names the bound. A tariff year (2005) computes them.
+TEST(OnInputChanged, AmountsBeyondTheChartEmptyTheResultsAndSayWhy) {
+    const std::string beyond2007 =
+        "Jahresbruttolohn abzüglich Freibeträge/Verluste plus Bruttoabfindungsbetrag ergeben mehr als "
+        "9.999.999.999,99 EUR, das Höchste, was der Programmablaufplan 2007 fasst.";
+    const std::string beyond2026English =
+        "Annual gross wage less allowances/losses plus gross severance come to more than "
+        "9.999.999.999,99 EUR, the most the flow chart of 2026 holds.";
+    struct Case {
+        int year;
+        const char* wage;
+        const char* allowances;
+        const char* severance;
+        Language language;
+        std::string status;  // empty: computed
+    };
+    const Case cases[] = {
+        {2007, "9999999999", "0", "5000000000", Language::German, beyond2007},
+        {2005, "9999999999", "0", "5000000000", Language::German, ""},
+        {2026, "9999999999,99", "0", "0", Language::German, ""},
+        {2026, "9999999999,99", "0", "0,01", Language::English, beyond2026English},
+        {2026, "10000001000", "1500", "0", Language::German, ""},
+        {2026, "1", "-10000000000", "0", Language::English, beyond2026English},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + " " + c.wage + " " + c.allowances + " " + c.severance);
+        FakeForm form = FilledForm();
+        form.edits[IDC_FIRMA_SEIT] = "22";
+        OnInputChanged(form, kToday);
+        form.combos[IDC_JAHR] = c.year - 2002;
+        form.edits[IDC_BRUTTOLOHN] = c.wage;
+        form.edits[IDC_VERLUST] = c.allowances;
+        form.edits[IDC_ABFINDUNG] = c.severance;
+        const FormUpdate update = OnInputChanged(form, kToday, c.language);
+        EXPECT_EQ(update.status, c.status);
+        EXPECT_EQ(update.input.has_value(), c.status.empty());
+        if (!c.status.empty()) {
+            for (const int id : {IDC_LOHNSTEUER, IDC_SOLI, IDC_KIRCHENSTEUER_BETRAG, IDC_NETTO,
+                                 IDC_ANDERE_METHODE, IDC_EINBEHALT, IDC_ERSTATTUNG}) {
+                EXPECT_EQ(form.edits[id], "") << id;
+            }
+        }
+    }
+}
+
 TEST(OnInputChanged, NotesNameTheirFieldInGerman) {
     FakeForm form = FilledForm();
     form.edits[IDC_FIRMA_SEIT] = "22";  // whole years: nothing to note
@@ -282,7 +329,9 @@ TEST(OnInputChanged, TheLaterYearsAmountsAreReadWithNotes) {
          "Kinderfreibeträge „zwei“ beginnt nicht mit einer Zahl und zählt daher als 0,00. "
          "Schreiben Sie Ziffern mit höchstens einem Dezimalkomma oder -punkt, etwa „1234,56“."},
         {24, IDC_ZUSATZBEITRAG, "-1", "Zusatzbeitrag „-1“ ist negativ und zählt daher als 0,00."},
-        {24, IDC_ZUSATZBEITRAG, "120", "Zusatzbeitrag „120“ zählt als 100,00."},
+        {24, IDC_ZUSATZBEITRAG, "120", "Zusatzbeitrag „120“ zählt als 99,99."},
+        {24, IDC_ZUSATZBEITRAG, "100", "Zusatzbeitrag „100“ zählt als 99,99."},
+        {24, IDC_ZUSATZBEITRAG, "99,99", ""},
         {12, IDC_ZUSATZBEITRAG, "x", ""},  // 2014: no additional rate yet
         {24, IDC_PKV_BEITRAG, "x", ""},    // statutory insurance: no premium
     };
