@@ -86,6 +86,12 @@ struct ChartInfo {
     // The same run, and the chart's working values of the regular computation
     // into `values` (every member first set to 0).
     void (*runWithWorkingValues)(const ChartInput& in, ChartOutput& out, ChartWorkingValues& values);
+    // The chart's income-tax tariff on its own (its method UPTAB..): the tax ST,
+    // whole euro, of the taxable income X of one share (whole euro) times the
+    // number of shares KZTAB (1, or 2 for splitting), with the parameters a run of
+    // the chart leaves. A December chart that computes twice gives its second,
+    // amended tariff.
+    BigDecimal (*tariff)(const BigDecimal& shareOfIncome, std::int32_t shares);
 };
 
 // Every variant, by year and then by the months served.

@@ -1041,6 +1041,8 @@ def write_chart(chart):
         out.append("    out.%s = chart.%s;" % (v.name, v.name))
     out.append("}")
     out.append("")
+    write_tariff(out, chart, cls)
+    out.append("")
     out.append("extern const ChartInputField kInputs_%s[%d];" % (chart.ident, max(len(chart.inputs), 1)))
     out.append("const ChartInputField kInputs_%s[%d] = {" % (chart.ident, max(len(chart.inputs), 1)))
     enum = {"BigDecimal": "InputType::Decimal", "int": "InputType::Int", "double": "InputType::Double"}
@@ -1060,6 +1062,44 @@ def write_chart(chart):
     out.append("")
     out.append("}  // namespace charts")
     return "\n".join(out) + "\n"
+
+
+def tariff_method(chart):
+    """The chart's income-tax tariff: its UPTAB method; where a chart has two (the
+    December charts of 2015 and 2024: the tariff in force before the year's
+    amendment, then the amended one), the later, which its final computation uses."""
+    names = [name for name, _, _ in chart.methods if name.startswith("UPTAB")]
+    if not names:
+        chart.fail("no tariff method UPTAB...")
+    for name, type_ in (("X", "BigDecimal"), ("KZTAB", "int"), ("ST", "BigDecimal")):
+        if chart.scope.variables.get(name) != type_:
+            chart.fail("the tariff needs the field %s of type %s" % (name, type_))
+    return names[-1]
+
+
+def write_tariff(out, chart, cls):
+    """Tariff_<ident>: the chart's tariff method on its own. The parameters the
+    tariff reads (the basic allowance GFB from 2016) are those a run leaves, so a
+    run for an annual wage of 0 prepares them once; each call then works on a copy."""
+    method = tariff_method(chart)
+    out.append("BigDecimal Tariff_%s(const BigDecimal& shareOfIncome, std::int32_t shares) {" % chart.ident)
+    out.append("    static const %s prepared = [] {" % cls)
+    out.append("        ChartInput in{};")
+    for v in chart.inputs:
+        if v.default_text is not None:
+            out.append("        in.%s = %s;" % (v.folded, cpp_value(v.type, v.default)))
+    out.append("        in.LZZ = 1;")
+    out.append("        in.STKL = 1;")
+    out.append("        %s chart(in);" % cls)
+    out.append("        chart.MAIN();")
+    out.append("        return chart;")
+    out.append("    }();")
+    out.append("    %s chart = prepared;" % cls)
+    out.append("    chart.X = shareOfIncome;")
+    out.append("    chart.KZTAB = shares;")
+    out.append("    chart.%s();" % method)
+    out.append("    return chart.ST;")
+    out.append("}")
 
 
 def write_records(charts):
@@ -1110,15 +1150,16 @@ def write_registry(charts):
     for chart in charts:
         out.append("void Run_%s(const ChartInput& in, ChartOutput& out);" % chart.ident)
         out.append("void RunWithWorkingValues_%s(const ChartInput& in, ChartOutput& out, ChartWorkingValues& values);" % chart.ident)
+        out.append("BigDecimal Tariff_%s(const BigDecimal& shareOfIncome, std::int32_t shares);" % chart.ident)
         out.append("extern const ChartInputField kInputs_%s[%d];" % (chart.ident, max(len(chart.inputs), 1)))
         out.append("extern const ChartOutputField kOutputs_%s[%d];" % (chart.ident, max(len(chart.outputs), 1)))
     out.append("")
     out.append("namespace {")
     out.append("const ChartInfo kCharts[] = {")
     for chart in charts:
-        out.append("    {%s, %d, %d, %d, std::span<const ChartInputField>(kInputs_%s, %d), std::span<const ChartOutputField>(kOutputs_%s, %d), &Run_%s, &RunWithWorkingValues_%s}," % (
+        out.append("    {%s, %d, %d, %d, std::span<const ChartInputField>(kInputs_%s, %d), std::span<const ChartOutputField>(kOutputs_%s, %d), &Run_%s, &RunWithWorkingValues_%s, &Tariff_%s}," % (
             cpp_string(chart.variant), chart.year, chart.first, chart.last, chart.ident, len(chart.inputs),
-            chart.ident, len(chart.outputs), chart.ident, chart.ident))
+            chart.ident, len(chart.outputs), chart.ident, chart.ident, chart.ident))
     out.append("};")
     out.append("}  // namespace")
     out.append("")
