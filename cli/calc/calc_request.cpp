@@ -11,6 +11,7 @@
 #include "input_lists.h"
 #include "json_number.h"
 #include "json_string.h"
+#include "severance_calc.h"
 #include "white_space.h"
 
 namespace {
@@ -359,8 +360,8 @@ std::string RefusedReading(const SeveranceReading& read, const CalcRequest& requ
                            OptionSpelling spelling) {
     if (read.refusal == ReadingRefusal::BeyondTheChart) {
         return SpellOption("wage", spelling) + " less " + SpellOption("allowances", spelling) + " plus " +
-               SpellOption("severance", spelling) +
-               " come to more than 9999999999.99 euro, the most the flow chart of " +
+               SpellOption("severance", spelling) + " come to more than " +
+               ShowAmount(kLargestChartEuro, 2, '.', false) + " euro, the most the flow chart of " +
                std::to_string(request.entries.values.year) + " holds";
     }
     return IncompleteBirthDate(request.entries.birthDate.value_or(""), spelling);

@@ -35,7 +35,8 @@ struct FormUpdate {
 // employer's withholding and the refund with two decimals, the user's decimal
 // separator and thousands grouping. With a birth date of fewer than three parts,
 // or amounts beyond what the year's flow chart holds, nothing is computed: every
-// result field is emptied and the status line says what is missing or too large. While inputs are restored
-// nothing happens (an empty update). The notes and the status line are worded in `language`; the labels stay
-// German (the window translates them as it translates its other texts).
+// result field is emptied and the status line says what is missing or too large.
+// While inputs are restored nothing happens (an empty update). The notes and the
+// status line are worded in `language`; the labels stay German (the window
+// translates them as it translates its other texts).
 FormUpdate OnInputChanged(ISeveranceForm& form, const IClock& clock, Language language = Language::German);

@@ -1,6 +1,8 @@
 #include "window_notes.h"
 
+#include "amount_text.h"
 #include "calc_notes.h"
+#include "severance_calc.h"
 
 namespace {
 
@@ -93,7 +95,7 @@ std::string IncompleteBirthDate(const std::string& text, Language language) {
 
 std::string BeyondTheChart(int year, Language language) {
     // The bound keeps its German form in both languages, as every figure of the window does.
-    const std::string bound = "9.999.999.999,99";
+    const std::string bound = ShowAmount(kLargestChartEuro, 2, ',', true);
     const std::string chartYear = std::to_string(year);
     if (IsGerman(language)) {
         return "Jahresbruttolohn abzüglich Freibeträge/Verluste plus Bruttoabfindungsbetrag ergeben mehr "
