@@ -79,7 +79,7 @@ struct InputDescriptor {
     // (German, the window's own language).
     DialogControl control = DialogControl::None;
     std::string_view profileKey{};  // its key in the profile; empty: not kept
-    int profileSlot = -1;         // its place in the profile's order of saving
+    int profileSlot = -1;           // its place in the profile's order of saving
     std::string_view dialogDefault{};
     std::string_view noteName{};
 
