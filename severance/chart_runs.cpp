@@ -4,6 +4,8 @@
 #include <cmath>
 #include <variant>
 
+#include "input_table.h"
+
 namespace {
 
 using charts::ChartInfo;
@@ -15,7 +17,8 @@ using charts::ChartOutput;
 // known to compute.
 constexpr double kLargestCents = 999'999'999'999.0;
 constexpr double kLargestChildAllowances = 99.9;
-constexpr double kLargestRatePercent = 99.99;
+// The additional rate as the input table bounds it: the most the charts hold.
+constexpr double kLargestRatePercent = Input("additional_rate").bounds.highest;
 
 // The age from which the care insurance charges the childless a surcharge.
 constexpr std::int64_t kChildlessSurchargeAge = 23;

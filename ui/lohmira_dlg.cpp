@@ -26,6 +26,7 @@
 #include "decimal_separator.h"
 #include "dialog_units.h"
 #include "input_changed.h"
+#include "input_controls.h"
 #include "inputs_autosave.h"
 #include "jpeg_dib.h"
 #include "link_config.h"
@@ -355,21 +356,17 @@ void CLohmiraDlg::OnInputChanged() {
 // line, the changing labels and the step report.
 void CLohmiraDlg::ShowUpdate(const FormUpdate& update) {
     const InputUse& use = update.use;
-    const std::pair<int, bool> enabled[] = {
-        {IDC_VOR_2006, use.agreedBefore2006},  {IDC_KINDER, use.children},
-        {IDC_KINDERLOS, use.childless},        {IDC_KRANKENVERSICHERUNG, use.health},
-        {IDC_PKV_BEITRAG, use.privatePremium}, {IDC_ZUSATZBEITRAG, use.additionalRate},
-        {IDC_RV_OST, use.eastPensionCeiling},
-    };
-    for (const auto& [id, on] : enabled) {
-        if (QWidget* control = GetDlgItem(id)) control->setEnabled(on);
+    for (const InputDescriptor& input : kInputTable) {
+        if (!ReadOnlyInSomeYears(input)) continue;
+        if (QWidget* control = GetDlgItem(ControlOf(input))) control->setEnabled(use.Reads(input));
     }
     if (auto* rate = Control<QLineEdit>(m_controls, IDC_ZUSATZBEITRAG)) {
         // An empty field takes the year's average rate: the field says which.
         const int year = ItemAt(kYearList, m_comboJahr->currentIndex()).value;
         const QString average = QString::fromStdString(
             ShowAmount(AverageAdditionalRateHundredths(year) / 100.0, 2, UserDecimalSeparator(), false));
-        rate->setPlaceholderText(use.additionalRate ? QStringLiteral("Ø %1").arg(average) : QString());
+        rate->setPlaceholderText(use.Reads(Input("additional_rate")) ? QStringLiteral("Ø %1").arg(average)
+                                                                     : QString());
     }
 
     for (const int id : kNotedFields) {

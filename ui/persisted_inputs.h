@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "input_controls.h"
 #include "inputs_form.h"
 #include "profile_file.h"
 
@@ -25,30 +26,41 @@ struct StoredInput {
     int defaultNumber;        // for the method and check boxes; a selection's default is its list's
 };
 
-// The stored inputs, in the order they are saved: the nine the calculator always
-// kept, then the inputs of the later years under keys of their own, so that a
-// profile without them restores the nine exactly and gives the others their
-// defaults. Restoring takes the texts first, then the selections, the method and
-// the check boxes, each in this order. The year of calculation is not kept:
-// every start computes for the newest year.
-inline constexpr std::array<StoredInput, 16> kStoredInputs = {{
-    {"ZVK", StoredValueKind::Text, IDC_BRUTTOLOHN, "0", 0},
-    {"ABFINDUNG", StoredValueKind::Text, IDC_ABFINDUNG, "0", 0},
-    {"GEBURTSDATUM", StoredValueKind::Text, IDC_GEBURTSDATUM, "", 0},
-    {"IN_FIRMA_SEIT", StoredValueKind::Text, IDC_FIRMA_SEIT, "", 0},
-    {"KSTEUER", StoredValueKind::Selection, IDC_KIRCHENSTEUER, nullptr, 0},
-    {"VOLLBESTEUERUNG", StoredValueKind::FullTaxation, IDC_VOLLBESTEUERUNG, nullptr, 0},
-    {"SOZIALPFLICHTIG", StoredValueKind::Selection, IDC_SOZIALPFLICHTIG, nullptr, 0},
-    {"STEUERKLASSE", StoredValueKind::Selection, IDC_STEUERKLASSE, nullptr, 0},
-    {"VERLUST", StoredValueKind::Text, IDC_VERLUST, "", 0},
-    {"VOR_2006", StoredValueKind::Checked, IDC_VOR_2006, nullptr, 0},
-    {"KINDER", StoredValueKind::Text, IDC_KINDER, "", 0},
-    {"KINDERLOS", StoredValueKind::Selection, IDC_KINDERLOS, nullptr, 0},
-    {"KRANKENVERSICHERUNG", StoredValueKind::Selection, IDC_KRANKENVERSICHERUNG, nullptr, 0},
-    {"PKV_BEITRAG", StoredValueKind::Text, IDC_PKV_BEITRAG, "", 0},
-    {"ZUSATZBEITRAG", StoredValueKind::Text, IDC_ZUSATZBEITRAG, "", 0},
-    {"RV_OST", StoredValueKind::Checked, IDC_RV_OST, nullptr, 0},
-}};
+namespace persisted_inputs_detail {
+
+constexpr StoredValueKind KeptAs(DialogControl control) {
+    switch (control) {
+    case DialogControl::Combo: return StoredValueKind::Selection;
+    case DialogControl::Radios: return StoredValueKind::FullTaxation;
+    case DialogControl::CheckBox: return StoredValueKind::Checked;
+    default: return StoredValueKind::Text;
+    }
+}
+
+constexpr std::size_t StoredCount() {
+    std::size_t count = 0;
+    for (const InputDescriptor& input : kInputTable) count += input.profileKey.empty() ? 0 : 1;
+    return count;
+}
+
+}  // namespace persisted_inputs_detail
+
+// The stored inputs, those of the input table with a profile key, in the order
+// they are saved: the nine the calculator always kept, then the inputs of the
+// later years under keys of their own, so that a profile without them restores
+// the nine exactly and gives the others their defaults. Restoring takes the texts
+// first, then the selections, the method and the check boxes, each in this order.
+// The year of calculation is not kept: every start computes for the newest year.
+inline constexpr std::array<StoredInput, persisted_inputs_detail::StoredCount()> kStoredInputs = [] {
+    std::array<StoredInput, persisted_inputs_detail::StoredCount()> stored{};
+    for (const InputDescriptor& input : kInputTable) {
+        if (input.profileKey.empty()) continue;
+        stored[static_cast<std::size_t>(input.profileSlot)] = {
+            input.profileKey.data(), persisted_inputs_detail::KeptAs(input.control), ControlOf(input),
+            input.dialogDefault.empty() ? "" : input.dialogDefault.data(), 0};
+    }
+    return stored;
+}();
 
 // Puts the last inputs back into the form. Every start first selects each list's
 // default (the year is never stored, so it stays at the newest); a selection not

@@ -4,9 +4,12 @@
 #include <string_view>
 
 #include "input_lists.h"
+#include "input_table.h"
 
 // The options of lohmira-calc in one table: the command line, the keys of a
-// --jsonl line, the defaults and the help all read it.
+// --jsonl line, the defaults and the help all read it. The inputs of the
+// calculation come from the input table, then the keys a --jsonl line may give
+// them under, then the tool's own settings and flags.
 
 enum class CalcOptionKind {
     Value,    // takes a value; also a key of a --jsonl line
@@ -27,8 +30,9 @@ struct CalcOption {
     // its list's default.
     std::string_view defaultText;
     std::string_view defaultHelp;
-    const InputList* list = nullptr;  // the list a choice is made from; the help lists it
-    std::string_view input;           // JsonKey: the option it gives another way
+    const InputList* list = nullptr;       // the list a choice is made from; the help lists it
+    std::string_view input;                // JsonKey: the option it gives another way
+    const InputDescriptor* row = nullptr;  // the input's row, for an input and its further keys
 };
 
 // In the order the help lists them.

@@ -9,6 +9,7 @@
 #include "c_number_reading.h"
 #include "calc_options.h"
 #include "input_lists.h"
+#include "input_table.h"
 #include "json_number.h"
 #include "json_string.h"
 #include "severance_calc.h"
@@ -19,9 +20,6 @@ namespace {
 // Input as messages and warnings quote it: shortened, so a pasted megabyte
 // does not come back whole, with control characters escaped.
 std::string Quoted(const std::string& text) { return QuotedInput(text); }
-
-// The most the flow charts hold of the additional rate, in hundredths of a percent.
-constexpr double kLargestRateHundredths = 9999;
 
 const char* const kDateExample = " TT.MM.JJJJ, such as 20.05.1950";
 
@@ -149,7 +147,7 @@ public:
     // whole number of tenths that is a multiple of them (5: halves, 10: whole
     // numbers), as written, so that 98.99999999999999999 is no 99.
     std::optional<double> ReadBounded(std::string_view name, double minimum, double maximum, int tenths,
-                                      const char* what) {
+                                      std::string_view what) {
         const GivenValue* given = Find(name);
         if (given == nullptr || given->kind == JsonKind::Null) return std::nullopt;
         std::optional<double> value;
@@ -161,31 +159,48 @@ public:
             fits = counted && *counted % tenths == 0;
         }
         if (!fits) {
-            Fail(Spelled(name) + " must be " + what + ", not " + Shown(*given));
+            Fail(Spelled(name) + " must be " + std::string(what) + ", not " + Shown(*given));
             return std::nullopt;
         }
         return value;
     }
 
-    // The additional rate: a percentage from 0 to the most the flow charts hold,
-    // which take it in hundredths. A rate with more decimals is rounded to them,
-    // and a warning says so; the calculation and its output both hold the rounded rate.
-    std::optional<double> ReadRate(std::string_view name) {
-        const char* const what = "a percentage from 0 to 99.99";
-        std::optional<double> rate = ReadBounded(name, 0, 100, 0, what);
-        if (!rate) return std::nullopt;
+    // An amount taken in steps (the additional rate, which the flow charts take in
+    // hundredths of a percent) from its lowest to its highest: a value with more
+    // decimals is rounded to the step, and a warning says so; the calculation and
+    // its output both hold the rounded value.
+    std::optional<double> ReadInSteps(const InputDescriptor& input) {
+        const std::string_view name = input.name;
+        const double perUnit = std::nearbyint(1 / input.bounds.step);
+        // Any value the step rounds to at most the highest is taken.
+        std::optional<double> value =
+            ReadBounded(name, input.bounds.lowest, std::numeric_limits<double>::infinity(), 0, input.mustBe);
+        if (!value) return std::nullopt;
         const GivenValue& given = *Find(name);
-        const double hundredths = std::nearbyint(*rate * 100);
-        if (hundredths > kLargestRateHundredths) {
-            Fail(Spelled(name) + " must be " + what + ", not " + Shown(given));
+        const double steps = std::nearbyint(*value * perUnit);
+        if (steps > std::nearbyint(input.bounds.highest * perUnit)) {
+            Fail(Spelled(name) + " must be " + std::string(input.mustBe) + ", not " + Shown(given));
             return std::nullopt;
         }
-        if (ExactScaledInteger(NumberText(given), 2)) return rate;
-        rate = hundredths / 100;
+        const int decimals = static_cast<int>(std::lround(std::log10(perUnit)));
+        if (ExactScaledInteger(NumberText(given), decimals)) return value;
+        value = steps / perUnit;
         m_reading.warnings.push_back(Spelled(name) + " " + Quoted(given.text) + " counts as " +
-                                     ShowAmount(*rate, 2, '.', false) +
+                                     ShowAmount(*value, decimals, '.', false) +
                                      ": the flow charts take the rate in hundredths of a percent");
-        return rate;
+        return value;
+    }
+
+    // A bounded number of the table: a count in its steps, an amount to cents
+    // or in its steps. Empty when not given (or null).
+    std::optional<double> ReadBoundedInput(const InputDescriptor& input) {
+        if (input.kind == InputKind::Amount && input.bounds.step > 0) return ReadInSteps(input);
+        const int tenths =
+            input.kind == InputKind::Count ? static_cast<int>(std::lround(input.bounds.step * 10)) : 0;
+        const std::optional<double> value =
+            ReadBounded(input.name, input.bounds.lowest, input.bounds.highest, tenths, input.mustBe);
+        if (!value || input.kind != InputKind::Amount) return value;
+        return RoundAmount(*value, 2);
     }
 
     // A switch: on when given on the command line; true or false in a JSON line.
@@ -294,26 +309,17 @@ CalcReading ReadCalcOptions(const CalcValues& values, OptionSpelling spelling, b
     CalcRequest request;
     SeveranceEntries& e = request.entries;
     SeveranceInput& v = e.values;
-    const ListItem* year = nullptr;
-    const ListItem* taxClass = nullptr;
-    const ListItem* church = nullptr;
-    const ListItem* social = nullptr;
-    const ListItem* method = nullptr;
-    const ListItem* health = nullptr;
-    const ListItem* childless = nullptr;
-    if (!reader.ReadList(kYearList, year) || !reader.ReadList(kTaxClassList, taxClass) ||
-        !reader.ReadList(kChurchList, church) || !reader.ReadList(kSocialList, social) ||
-        !reader.ReadList(kMethodList, method) || !reader.ReadList(kHealthList, health) ||
-        !reader.ReadList(kChildlessList, childless)) {
-        return reading;
+    // The inputs are read kind by kind, each kind in the table's order: the first
+    // error met is the one told. The choices whose default a rule decides from
+    // the others (childless) come after the choices with a default item.
+    for (const bool ruled : {false, true}) {
+        for (const InputDescriptor& input : kInputTable) {
+            if (input.kind != InputKind::List || (input.list->defaultIndex < 0) != ruled) continue;
+            const ListItem* item = nullptr;
+            if (!reader.ReadList(*input.list, item)) return reading;
+            if (item != nullptr) input.store(v, item->value);
+        }
     }
-    v.year = year->value;
-    v.taxClass = taxClass->value;
-    v.churchRate = church->value;
-    v.insured = social->value != 0;
-    v.fullTaxation = method->value != 0;
-    v.health = static_cast<HealthInsurance>(health->value);
-    if (childless != nullptr) v.childless = childless->value != 0;
 
     if (const GivenValue* today = reader.Find("today")) {
         if (today->kind == JsonKind::String) request.today = ParseIsoDate(today->text);
@@ -327,25 +333,17 @@ CalcReading ReadCalcOptions(const CalcValues& values, OptionSpelling spelling, b
     ReadBirthDate(reader, requireBirth, e);
     if (reader.Failed()) return reading;
 
-    reader.ReadNumber("wage", e.wage);
-    reader.ReadNumber("severance", e.severance);
-    reader.ReadNumber("service_years", e.serviceYears);
-    reader.ReadNumber("allowances", e.allowances);
-
-    v.children = reader
-                     .ReadBounded("children", 0, 99, 5,
-                                  "a number of child allowances from 0 to 99 in halves, such as 1.5")
-                     .value_or(0.0);
-    if (const auto under25 =
-            reader.ReadBounded("children_under_25", 0, 99, 10, "a whole number from 0 to 99")) {
-        v.childrenUnder25 = static_cast<int>(*under25);
+    for (const InputDescriptor& input : kInputTable) {
+        if (input.text != nullptr && input.kind != InputKind::Date)
+            reader.ReadNumber(input.name, e.*input.text);
     }
-    v.privatePremium =
-        reader.ReadBounded("private_premium", 0, 1e6, 0, "an amount in euro from 0 to 1000000").value_or(0.0);
-    v.privatePremium = RoundAmount(v.privatePremium, 2);
-    v.additionalRate = reader.ReadRate("additional_rate");
-    v.eastPensionCeiling = reader.ReadSwitch("east_pension_ceiling");
-    v.agreedBefore2006 = reader.ReadSwitch("agreed_before_2006");
+    for (const InputDescriptor& input : kInputTable) {
+        if (input.mustBe.empty()) continue;
+        if (const std::optional<double> value = reader.ReadBoundedInput(input)) input.store(v, *value);
+    }
+    for (const InputDescriptor& input : kInputTable) {
+        if (input.kind == InputKind::Flag) input.store(v, reader.ReadSwitch(input.name) ? 1 : 0);
+    }
     if (reader.Failed()) return reading;
     reading.request = std::move(request);
     return reading;

@@ -2,11 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "calc_explain.h"
 #include "calc_help.h"
@@ -93,27 +94,34 @@ int Emit(OutputBytes& out, std::ostream& err, std::string_view text, int status)
 int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputBytes& out, std::ostream& err,
                 const IClock& clock, char decimalSeparator, Language language) {
     CLI::App app{"", kProgram};
-    std::map<std::string, std::string> given;
-    std::map<std::string, CLI::Option*> options;
-    std::map<std::string, bool> flags;
-    for (const CalcOption& option : CalcOptions()) {
-        const std::string name(option.name);
-        const std::string spelled = SpellOption(name, OptionSpelling::CommandLine);
+    // One place for each option, by its position in the table: the value given,
+    // the parser's record of it, and a flag's or switch's state.
+    const std::span<const CalcOption> calcOptions = CalcOptions();
+    std::vector<std::string> given(calcOptions.size());
+    std::vector<CLI::Option*> parsed(calcOptions.size(), nullptr);
+    const std::unique_ptr<bool[]> flags(new bool[calcOptions.size()]());
+    for (std::size_t i = 0; i < calcOptions.size(); ++i) {
+        const CalcOption& option = calcOptions[i];
         if (option.kind == CalcOptionKind::JsonKey) continue;
+        const std::string spelled = SpellOption(std::string(option.name), OptionSpelling::CommandLine);
         if (option.kind == CalcOptionKind::Flag || option.kind == CalcOptionKind::Switch) {
             // "--explain=false" turns it off; given twice, the last counts.
-            options[name] =
-                app.add_flag(spelled, flags[name])->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+            parsed[i] =
+                app.add_flag(spelled, flags[i])->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
             continue;
         }
         // An option given twice takes its last value, so a script can override a default.
-        options[name] =
-            app.add_option(spelled, given[name])->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        parsed[i] = app.add_option(spelled, given[i])->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
-    const bool& compare = flags["compare"];
-    const bool& explain = flags["explain"];
-    const bool& json = flags["json"];
-    const bool& jsonLines = flags["jsonl"];
+    const auto position = [calcOptions](std::string_view name) {
+        return static_cast<std::size_t>(FindCalcOption(name) - calcOptions.data());
+    };
+    const auto flag = [&](std::string_view name) { return flags[position(name)]; };
+    // A setting's value: as given, or its default.
+    const auto setting = [&](std::string_view name) {
+        const std::size_t i = position(name);
+        return parsed[i]->count() > 0 ? given[i] : std::string(DefaultText(name));
+    };
 
     std::optional<std::string> message = OptionWithoutValue(args);
     if (!message) message = SwitchWithOtherValue(args);
@@ -132,10 +140,14 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
     }
 
     // The outputs exclude one another when they are on; one turned off by "=false" is not given.
+    const bool compare = flag("compare");
+    const bool explain = flag("explain");
+    const bool json = flag("json");
+    const bool jsonLines = flag("jsonl");
     const std::pair<const char*, const char*> exclusive[] = {
         {"compare", "json"}, {"compare", "jsonl"}, {"json", "jsonl"}};
     for (const auto& [one, other] : exclusive) {
-        if (flags[one] && flags[other]) {
+        if (flag(one) && flag(other)) {
             err << kProgram << ": " << SpellOption(one, OptionSpelling::CommandLine) << " excludes "
                 << SpellOption(other, OptionSpelling::CommandLine) << "\nRun " << kProgram
                 << " --help for the options.\n";
@@ -144,30 +156,27 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
     }
 
     CalcGivenValues texts;
-    for (const auto& [name, option] : options) {
-        if (option->count() == 0) continue;
-        const CalcOptionKind kind = FindCalcOption(name)->kind;
-        if (kind == CalcOptionKind::Value) texts[name] = GivenText(given[name]);
-        if (kind == CalcOptionKind::Switch) {
+    for (std::size_t i = 0; i < calcOptions.size(); ++i) {
+        if (parsed[i] == nullptr || parsed[i]->count() == 0) continue;
+        const std::string name(calcOptions[i].name);
+        if (calcOptions[i].kind == CalcOptionKind::Value) texts[name] = GivenText(given[i]);
+        if (calcOptions[i].kind == CalcOptionKind::Switch) {
             // As a line of --jsonl would give it: "--east-pension-ceiling=false" is false.
-            GivenValue given;
-            given.kind = JsonKind::Boolean;
-            given.truth = flags[name];
-            given.text = given.truth ? "true" : "false";
-            texts[name] = given;
+            GivenValue value;
+            value.kind = JsonKind::Boolean;
+            value.truth = flags[i];
+            value.text = value.truth ? "true" : "false";
+            texts[name] = value;
         }
     }
     std::string boundError;
-    const std::optional<std::size_t> maxLineBytes =
-        ReadMaxLineBytes(options["max_line_bytes"]->count() > 0 ? given["max_line_bytes"]
-                                                                : std::string(DefaultText("max_line_bytes")),
-                         boundError);
+    const std::optional<std::size_t> maxLineBytes = ReadMaxLineBytes(setting("max_line_bytes"), boundError);
     if (!maxLineBytes) {
         err << kProgram << ": " << boundError << "\nRun " << kProgram << " --help for the options.\n";
         return kExitUsage;
     }
 
-    const std::string view = options["view"]->count() > 0 ? given["view"] : std::string(DefaultText("view"));
+    const std::string view = setting("view");
     if (view != kEstimateView && view != kWithholdingView) {
         err << kProgram << ": --view must be " << kEstimateView << " or " << kWithholdingView << ", not "
             << QuotedInput(view) << "\nRun " << kProgram << " --help for the options.\n";

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "amount_text.h"
+#include "input_controls.h"
 #include "window_notes.h"
 
 namespace {
@@ -20,20 +21,13 @@ int SelectedValue(const ISeveranceForm& form, int controlId) {
     return ItemAt(*DialogListOf(controlId), form.GetComboSelection(controlId)).value;
 }
 
-// The bounds of the later years' amounts, as lohmira-calc takes them; the
-// additional rate at the most the flow charts hold.
-constexpr double kMostChildAllowances = 99.0;
-constexpr double kHighestRate = 99.99;
-constexpr double kHighestPremium = 1e6;
-
-// The names the notes give the later years' amounts.
-std::string_view FieldName(int controlId, Language language) {
-    const bool german = language == Language::German;
-    switch (controlId) {
-    case IDC_KINDER: return german ? "Kinderfreibeträge" : "Child allowances";
-    case IDC_PKV_BEITRAG: return german ? "PKV-Beitrag" : "Private health premium";
-    default: return german ? "Zusatzbeitrag" : "Additional contribution rate";
-    }
+// The name the notes give a bounded input's field: the window's own German, or
+// the English of its translation.
+std::string_view FieldName(const InputDescriptor& input, Language language) {
+    if (language == Language::German) return input.noteName;
+    if (input.name == "children") return "Child allowances";
+    if (input.name == "private_premium") return "Private health premium";
+    return "Additional contribution rate";
 }
 
 bool IsBlank(const std::string& text) {
@@ -41,10 +35,14 @@ bool IsBlank(const std::string& text) {
 }
 
 // Reads an amount of one of the later years' fields as every amount is read,
-// then holds it within [0, largest] and, with `step`, to its nearest multiple;
-// a value that changes so gets a note saying what it counts as.
-double ReadFieldAmount(const ISeveranceForm& form, int controlId, std::string_view name, double largest,
-                       double step, Language language, std::vector<FieldNote>& notes) {
+// then holds it within [0, highest] and a count to its nearest step (an amount
+// is read to cents already); a value that changes so gets a note saying what it
+// counts as.
+double ReadFieldAmount(const ISeveranceForm& form, int controlId, const InputDescriptor& input,
+                       Language language, std::vector<FieldNote>& notes) {
+    const std::string_view name = FieldName(input, language);
+    const double largest = input.bounds.highest;
+    const double step = input.kind == InputKind::Count ? input.bounds.step : 0;
     const std::string text = form.GetEditText(controlId);
     std::vector<ReadingNote> read;
     double value = ReadAmountEntry(SeveranceEntry::Wage, text, read);
@@ -89,31 +87,32 @@ int ControlOfEntry(SeveranceEntry entry) {
 SeveranceEntries ReadDialogEntries(const ISeveranceForm& form, std::vector<FieldNote>& notes,
                                    Language language) {
     SeveranceEntries entries;
-    entries.wage = form.GetEditText(IDC_BRUTTOLOHN);
-    entries.allowances = form.GetEditText(IDC_VERLUST);
-    entries.birthDate = form.GetEditText(IDC_GEBURTSDATUM);
-    entries.severance = form.GetEditText(IDC_ABFINDUNG);
-    entries.serviceYears = form.GetEditText(IDC_FIRMA_SEIT);
     SeveranceInput& values = entries.values;
-    values.year = SelectedValue(form, IDC_JAHR);
-    values.taxClass = SelectedValue(form, IDC_STEUERKLASSE);
-    values.churchRate = SelectedValue(form, IDC_KIRCHENSTEUER);
-    values.insured = SelectedValue(form, IDC_SOZIALPFLICHTIG) != 0;
-    values.fullTaxation = form.IsChecked(IDC_VOLLBESTEUERUNG);
-
-    values.agreedBefore2006 = form.IsChecked(IDC_VOR_2006);
-    values.children = ReadFieldAmount(form, IDC_KINDER, FieldName(IDC_KINDER, language), kMostChildAllowances,
-                                      0.5, language, notes);
-    const int childless = SelectedValue(form, IDC_KINDERLOS);
-    if (childless >= 0) values.childless = childless != 0;
-    values.health = static_cast<HealthInsurance>(SelectedValue(form, IDC_KRANKENVERSICHERUNG));
-    values.privatePremium = ReadFieldAmount(form, IDC_PKV_BEITRAG, FieldName(IDC_PKV_BEITRAG, language),
-                                            kHighestPremium, 0, language, notes);
-    if (const std::string rate = form.GetEditText(IDC_ZUSATZBEITRAG); !IsBlank(rate)) {
-        values.additionalRate =
-            ReadFieldAmount(form, IDC_ZUSATZBEITRAG, FieldName(IDC_ZUSATZBEITRAG, language), kHighestRate, 0,
-                            language, notes);
+    for (const InputDescriptor& input : kInputTable) {
+        const int id = ControlOf(input);
+        switch (input.control) {
+        case DialogControl::None: break;
+        case DialogControl::Edit:
+            if (input.text != nullptr) {
+                entries.*input.text = form.GetEditText(id);
+            } else if (input.defaultText.empty() && IsBlank(form.GetEditText(id))) {
+                // An empty field leaves the value to the rule (the year's average rate).
+            } else {
+                input.store(values, ReadFieldAmount(form, id, input, language, notes));
+            }
+            break;
+        case DialogControl::Combo: {
+            // "automatisch" (-1) leaves the answer to the rule.
+            const int value = SelectedValue(form, id);
+            if (value >= 0) input.store(values, value);
+            break;
+        }
+        case DialogControl::Radios:
+            // Only a checked button of the second item (taxing in full) chooses it.
+            input.store(values, input.list->items[form.IsChecked(id) ? 1 : 0].value);
+            break;
+        case DialogControl::CheckBox: input.store(values, form.IsChecked(id) ? 1 : 0); break;
+        }
     }
-    values.eastPensionCeiling = form.IsChecked(IDC_RV_OST);
     return entries;
 }

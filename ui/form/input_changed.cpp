@@ -6,6 +6,7 @@
 
 #include "amount_text.h"
 #include "dialog_entries.h"
+#include "input_controls.h"
 #include "severance_reading.h"
 #include "window_notes.h"
 #include "withholding_view.h"
@@ -40,12 +41,8 @@ constexpr int kResultFields[] = {IDC_LOHNSTEUER, IDC_SOLI,           IDC_KIRCHEN
 // Whether a note belongs to a control the year reads: a note on a field the
 // calculation leaves aside would only distract.
 bool ControlUsed(int controlId, const InputUse& use) {
-    switch (controlId) {
-    case IDC_KINDER: return use.children;
-    case IDC_PKV_BEITRAG: return use.privatePremium;
-    case IDC_ZUSATZBEITRAG: return use.additionalRate;
-    default: return true;
-    }
+    const InputDescriptor* input = InputOfControl(controlId);
+    return input == nullptr || use.Reads(*input);
 }
 
 std::string OtherMethodLabel(bool fullTaxation) {
