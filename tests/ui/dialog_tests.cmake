@@ -64,3 +64,5 @@ lohmira_add_ui_test(lohmira_window_language_test ${CMAKE_CURRENT_LIST_DIR}/windo
 set_property(TEST ui.window_language APPEND PROPERTY ENVIRONMENT "LC_ALL=C"
   "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/desktop_screen.json")
 
+# The window's language belongs to the application that installed its translation.
+lohmira_add_ui_test(lohmira_window_language_owner_test ${CMAKE_CURRENT_LIST_DIR}/window_language_owner_test.cpp)
