@@ -4,24 +4,22 @@
 
 #include "amount_text.h"
 #include "severance_calc.h"
+#include "severance_person.h"
 #include "string_field.h"
 
 namespace {
 
 // Class I, church 9 %, 52000 euro wage, 150000 euro severance, the one-fifth
 // rule, 22 years of service, 60 years old, paid in `year`.
-SeveranceInput PersonOfSixty(int year) {
-    SeveranceInput in;
-    in.wage = 52000;
-    in.severance = 150000;
-    in.serviceYears = 22;
-    in.birthDay = 20;
-    in.birthMonth = 5;
-    in.birthYear = year - 60;
-    in.today = CalendarDate{year, 7, 1};
-    in.year = year;
-    in.churchRate = 9;
-    return in;
+SeverancePerson PersonOfSixty(int year) {
+    return SeverancePerson()
+        .Wage(52000)
+        .Severance(150000)
+        .ServiceYears(22)
+        .Born(20, 5, year - 60)
+        .Today(CalendarDate{year, 7, 1})
+        .Year(year)
+        .ChurchRate(9);
 }
 
 // 2005: the tax-free 11000 euro apply.
@@ -38,12 +36,7 @@ BENCHMARK(BM_CalcSeverance);
 // The same person with the severance paid in a chart year: 2007, 2015 (the
 // December variant), 2024 (the December variant, which computes twice) and
 // 2026; insured, church 9 %, one child allowance.
-SeveranceInput ChartYearInput(int year) {
-    SeveranceInput in = PersonOfSixty(year);
-    in.insured = true;
-    in.children = 1;
-    return in;
-}
+SeveranceInput ChartYearInput(int year) { return PersonOfSixty(year).Insured().Children(1); }
 
 void BM_CalcSeveranceChartYear(benchmark::State& state) {
     const SeveranceInput in = ChartYearInput(static_cast<int>(state.range(0)));

@@ -182,17 +182,24 @@ void CLohmiraDlg::DoDataExchange() {
     m_labelStatus = Control<QLabel>(m_controls, IDC_STATUS);
 }
 
+// The window menu's own items: moving, minimising and closing the window, as the
+// window manager's menu offers them. The About item follows once the start is done.
 void CLohmiraDlg::CreateWindowMenu() {
     m_pWindowMenu = new QMenu(this);
-    m_pWindowMenu->addAction(WindowText("&Verschieben"))->setData(SC_MOVE);
-    m_pWindowMenu->addAction(WindowText("Mi&nimieren"))->setData(SC_MINIMIZE);
-    m_pWindowMenu->addAction(WindowText("&Schließen"))->setData(SC_CLOSE);
+    m_pWindowMenu
+        ->addAction(WindowText("&Verschieben"), this,
+                    [this] {
+                        if (QWindow* window = windowHandle()) window->startSystemMove();
+                    })
+        ->setObjectName(QStringLiteral("windowMenuMove"));
+    m_pWindowMenu->addAction(WindowText("Mi&nimieren"), this, &QWidget::showMinimized)
+        ->setObjectName(QStringLiteral("windowMenuMinimize"));
+    m_pWindowMenu->addAction(WindowText("&Schließen"), this, &QWidget::close)
+        ->setObjectName(QStringLiteral("windowMenuClose"));
 }
 
 // Every notification of the window and its controls, bound to its handler.
 void CLohmiraDlg::ConnectMessageMap() {
-    connect(m_pWindowMenu, &QMenu::triggered, this,
-            [this](QAction* action) { OnSysCommand(action->data().toUInt()); });
     // Painting the minimised window's icon and the icon shown while it is
     // dragged are the window manager's business here: the window icon serves both.
     connect(m_editBrutto, &QLineEdit::textChanged, this, &CLohmiraDlg::OnInputChanged);
@@ -286,7 +293,9 @@ bool CLohmiraDlg::OnInitDialog() {
     m_pRotation->LoadBannerList();
 
     m_pWindowMenu->addSeparator();
-    m_pWindowMenu->addAction(WindowText("Inf&o über Kalmora..."))->setData(IDM_ABOUTBOX);
+    m_pWindowMenu
+        ->addAction(WindowText("Inf&o über Kalmora..."), this, [this] { OnSysCommand(IDM_ABOUTBOX); })
+        ->setObjectName(QStringLiteral("windowMenuAbout"));
 
     setWindowIcon(ApplicationIcon());
 
@@ -329,19 +338,9 @@ void CLohmiraDlg::CentreAgainOnceTheFrameIsKnown() {
 }
 
 void CLohmiraDlg::OnSysCommand(unsigned nID) {
-    switch (nID & 0xFFF0) {
-    case IDM_ABOUTBOX: {
-        CAboutDlg about(this);
-        about.exec();
-        break;
-    }
-    case SC_MOVE:
-        if (QWindow* window = windowHandle()) window->startSystemMove();
-        break;
-    case SC_MINIMIZE: showMinimized(); break;
-    case SC_CLOSE: close(); break;
-    default: break;
-    }
+    if ((nID & ~0xFu) != IDM_ABOUTBOX) return;
+    CAboutDlg about(this);
+    about.exec();
 }
 
 void CLohmiraDlg::OnInputChanged() {

@@ -55,9 +55,6 @@ public:
     // The command of the window menu's About item; the low four bits of a window
     // command are the window system's own and are not compared.
     static constexpr unsigned IDM_ABOUTBOX = 0x0010;
-    static constexpr unsigned SC_MOVE = 0xF010;
-    static constexpr unsigned SC_MINIMIZE = 0xF020;
-    static constexpr unsigned SC_CLOSE = 0xF060;
 
     explicit CLohmiraDlg(LohmiraDlgServices services, QWidget* parent = nullptr);
     ~CLohmiraDlg() override;
@@ -81,7 +78,8 @@ public:
     // saved (a full disk, a folder that cannot be written).
     bool InputsUnsaved() const { return m_bInputsUnsaved; }
 
-    // The handlers of the window's notifications.
+    // The handlers of the window's notifications. OnSysCommand opens the About box
+    // for its command and does nothing for any other.
     void OnSysCommand(unsigned nID);
     void OnInputChanged();
     void OnDestroy();

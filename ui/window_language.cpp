@@ -11,25 +11,35 @@ namespace {
 // dialog, its template and the lists, and each means the same wherever it stands.
 constexpr const char* kContext = "Lohmira";
 
-Language g_windowLanguage = Language::German;
+// The English translation, once installed, is a child of the application, which
+// owns it for as long as it runs: the window speaks English while it is there.
+constexpr const char* kEnglishTranslation = "lohmiraEnglishTranslation";
+
+const QTranslator* InstalledEnglishTranslation() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr) return nullptr;
+    return application->findChild<QTranslator*>(kEnglishTranslation, Qt::FindDirectChildrenOnly);
+}
 
 }  // namespace
 
 Language InstallWindowTranslation(Language language) {
-    if (language == Language::English && g_windowLanguage != Language::English) {
+    if (language == Language::English && InstalledEnglishTranslation() == nullptr &&
+        QCoreApplication::instance() != nullptr) {
         auto* translator = new QTranslator(QCoreApplication::instance());
-        // The application owns the translator for as long as it runs.
         if (translator->load(QStringLiteral(":/lohmira/i18n/lohmira_en.qm"))) {
+            translator->setObjectName(kEnglishTranslation);
             QCoreApplication::installTranslator(translator);
-            g_windowLanguage = Language::English;
         } else {
             delete translator;
         }
     }
-    return g_windowLanguage;
+    return WindowLanguage();
 }
 
-Language WindowLanguage() { return g_windowLanguage; }
+Language WindowLanguage() {
+    return InstalledEnglishTranslation() != nullptr ? Language::English : Language::German;
+}
 
 QString WindowText(const char* german) { return QCoreApplication::translate(kContext, german); }
 

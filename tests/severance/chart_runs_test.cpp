@@ -20,6 +20,7 @@
 
 #include "chart_runs.h"
 #include "ministry_table_file.h"
+#include "severance_person.h"
 
 namespace {
 
@@ -78,9 +79,8 @@ TEST(ChartRunsTest, TheMinistrysTablesAreTheWageOnlyRunsOfTheMapping) {
     for (const std::filesystem::path& file : files) {
         const ChartInfo* chart = charts::FindChart(VariantOfTable(file));
         ASSERT_NE(chart, nullptr) << file << ": " << VariantOfTable(file);
-        SeveranceInput input;
-        input.year = chart->year;
-        input.insured = file.stem().string().rfind("general", 0) == 0;
+        SeveranceInput input =
+            SeverancePerson().Year(chart->year).Insured(file.stem().string().rfind("general", 0) == 0);
         const ChartAgeFacts age{40, false, chart->year - 40};
         int mismatches = 0;
         for (const MinistryTableRow& row : ReadMinistryTable(file.string())) {
@@ -130,15 +130,14 @@ Person RandomPerson(std::mt19937& random) {
 }
 
 SeveranceInput RequestOf(const Person& p, int year) {
-    SeveranceInput input;
-    input.year = year;
-    input.taxClass = p.taxClass;
-    input.churchRate = p.churchRate;
-    input.insured = p.insured;
-    input.health = p.privateHealth ? HealthInsurance::Private : HealthInsurance::Statutory;
-    input.privatePremium = p.premiumCents / 100.0;
-    input.children = p.childHalves / 2.0;
-    return input;
+    return SeverancePerson()
+        .Year(year)
+        .TaxClass(p.taxClass)
+        .ChurchRate(p.churchRate)
+        .Insured(p.insured)
+        .Health(p.privateHealth ? HealthInsurance::Private : HealthInsurance::Statutory)
+        .PrivatePremium(p.premiumCents / 100.0)
+        .Children(p.childHalves / 2.0);
 }
 
 ChartAgeFacts AgeOf(const Person& p, int year) { return ChartAgeFacts{p.age, p.age >= 65, year - p.age}; }
@@ -240,9 +239,7 @@ TEST(ChartRunsTest, TheWithholdingIsTheChartRunOnTheSameInputs) {
 TEST(ChartRunsTest, TheWithholdingIsCappedAtFullTaxation) {
     for (int year = 2006; year <= 2026; ++year) {
         const ChartInfo& chart = DecemberChart(year);
-        SeveranceInput input;
-        input.year = year;
-        input.insured = false;
+        const SeveranceInput input = SeverancePerson().Year(year).Insured(false);
         const ChartAgeFacts age{40, false, year - 40};
         auto annualTax = [&](long cents) {
             return Cents(RunChartEstimate(input, age, chart, cents).wageTax);
@@ -357,9 +354,7 @@ TEST(ChartRunsTest, TheMappingTakesTheCodesOfTheYear) {
     };
     for (const MappingCase& c : cases) {
         const ChartInfo& chart = DecemberChart(c.year);
-        SeveranceInput input;
-        input.year = c.year;
-        input.insured = true;
+        SeveranceInput input = SeverancePerson().Year(c.year).Insured();
         ChartAgeFacts age{40, false, c.year - 40};
         c.change(input, age);
         const ChartInput in = AnnualChartInput(input, age, chart, 5'000'000);
@@ -372,10 +367,7 @@ TEST(ChartRunsTest, TheMappingTakesTheCodesOfTheYear) {
 // The estimate run: the church tax is the rate's share of BK, the variant is the
 // one that serves December, and a year's chart computes the same as its variant.
 TEST(ChartRunsTest, AnEstimateRunTakesTheChurchTaxFromBK) {
-    SeveranceInput input;
-    input.year = 2024;
-    input.churchRate = 9;
-    input.insured = true;
+    SeveranceInput input = SeverancePerson().Year(2024).ChurchRate(9).Insured();
     const ChartAgeFacts age{45, false, 1979};
     const ChartInfo& chart = DecemberChart(2024);
     EXPECT_EQ(chart.variant, "2024-Dezember");
@@ -405,12 +397,12 @@ TEST(ChartRunsTest, AnEstimateRunTakesTheChurchTaxFromBK) {
 // The largest request computes in every variant, for the estimate and the withholding.
 TEST(ChartRunsTest, TheLargestAmountsComputeOnEveryChart) {
     for (const ChartInfo& chart : charts::Charts()) {
-        SeveranceInput input;
-        input.year = chart.year;
-        input.churchRate = 8;
-        input.children = 1e9;
-        input.privatePremium = 1e300;
-        input.health = HealthInsurance::Private;
+        const SeveranceInput input = SeverancePerson()
+                                         .Year(chart.year)
+                                         .ChurchRate(8)
+                                         .Children(1e9)
+                                         .PrivatePremium(1e300)
+                                         .Health(HealthInsurance::Private);
         const ChartAgeFacts age{70, true, chart.year - 70};
         EXPECT_TRUE(RunChartEstimate(input, age, chart, 1e300).computed) << chart.variant;
         EXPECT_TRUE(WithholdingOnSeverance(input, age, chart, 1e300, 1e300).computed) << chart.variant;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "severance_calc.h"
+#include "severance_person.h"
 
 namespace {
 
@@ -42,17 +43,15 @@ class PublishedExampleCalc : public testing::TestWithParam<CalculatedExample> {}
 
 TEST_P(PublishedExampleCalc, TheOneFifthRuleGivesThePublishedTax) {
     const CalculatedExample& example = GetParam();
-    SeveranceInput input;
-    input.year = example.year;
-    input.taxClass = 3;
-    input.insured = false;
-    input.wage = example.wage;
-    input.severance = 25000;
-    input.birthDay = 1;
-    input.birthMonth = 1;
-    input.birthYear = 1980;
-    input.today = CalendarDate{2026, 12, 17};
-    input.fullTaxation = false;
+    const SeveranceInput input = SeverancePerson()
+                                     .Year(example.year)
+                                     .TaxClass(3)
+                                     .Insured(false)
+                                     .Wage(example.wage)
+                                     .Severance(25000)
+                                     .Born(1, 1, 1980)
+                                     .Today(CalendarDate{2026, 12, 17})
+                                     .FullTaxation(false);
 
     const SeveranceResult result = CalcSeverance(input);
     ASSERT_TRUE(result.computed);

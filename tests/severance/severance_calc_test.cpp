@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "severance_calc.h"
+#include "severance_person.h"
 
 namespace {
 
@@ -62,20 +63,17 @@ COutputParms FallingTaxes(double re4) {
 // Born 1 January 1960, today 1 July 2005: age 45, tax class I, no church, the
 // one-fifth rule; 30000 wage, 20000 severance, 5 years of service.
 SeveranceInput BaseInput() {
-    SeveranceInput in;
-    in.wage = 30000;
-    in.severance = 20000;
-    in.serviceYears = 5;
-    in.birthDay = 1;
-    in.birthMonth = 1;
-    in.birthYear = 1960;
-    in.today = CalendarDate{2005, 7, 1};
-    in.year = 2005;
-    in.taxClass = 1;
-    in.churchRate = 0;
-    in.insured = true;
-    in.fullTaxation = false;
-    return in;
+    return SeverancePerson()
+        .Wage(30000)
+        .Severance(20000)
+        .ServiceYears(5)
+        .Born(1, 1, 1960)
+        .Today(CalendarDate{2005, 7, 1})
+        .Year(2005)
+        .TaxClass(1)
+        .ChurchRate(0)
+        .Insured()
+        .FullTaxation(false);
 }
 
 TEST(CalcSeverance, TwoRunsWithTheSameInputsButTheWage) {

@@ -8,6 +8,7 @@
 
 #include "chart_runs.h"
 #include "severance_calc.h"
+#include "severance_person.h"
 
 namespace {
 
@@ -35,21 +36,18 @@ public:
 // 45 at the end of the year, class III, church 9 %, insured; 52,000 euro wage,
 // 4,000 euro allowances, 60,000 euro severance.
 SeveranceInput ChartYearInput(int year, bool fullTaxation) {
-    SeveranceInput in;
-    in.wage = 52000;
-    in.allowances = 4000;
-    in.severance = 60000;
-    in.serviceYears = 12;
-    in.birthDay = 1;
-    in.birthMonth = 3;
-    in.birthYear = year - 45;
-    in.today = CalendarDate{year, 6, 30};
-    in.year = year;
-    in.taxClass = 3;
-    in.churchRate = 9;
-    in.insured = true;
-    in.fullTaxation = fullTaxation;
-    return in;
+    return SeverancePerson()
+        .Wage(52000)
+        .Allowances(4000)
+        .Severance(60000)
+        .ServiceYears(12)
+        .Born(1, 3, year - 45)
+        .Today(CalendarDate{year, 6, 30})
+        .Year(year)
+        .TaxClass(3)
+        .ChurchRate(9)
+        .Insured()
+        .FullTaxation(fullTaxation);
 }
 
 TEST(SeveranceChartYears, TheMethodRunsOnTheChartOfDecember) {

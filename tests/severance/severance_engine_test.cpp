@@ -6,26 +6,24 @@
 #include <string>
 
 #include "severance_calc.h"
+#include "severance_person.h"
 
 namespace {
 
 // Tax class I, not liable to social insurance, no church; born 1 January 1960
 // (age 45 on the date of calculation, 1 July 2005); the one-fifth rule.
 SeveranceInput Input(int year, double wage, double severance) {
-    SeveranceInput in;
-    in.wage = wage;
-    in.severance = severance;
-    in.serviceYears = 5;
-    in.birthDay = 1;
-    in.birthMonth = 1;
-    in.birthYear = 1960;
-    in.today = CalendarDate{2005, 7, 1};
-    in.year = year;
-    in.taxClass = 1;
-    in.churchRate = 0;
-    in.insured = false;
-    in.fullTaxation = false;
-    return in;
+    return SeverancePerson()
+        .Wage(wage)
+        .Severance(severance)
+        .ServiceYears(5)
+        .Born(1, 1, 1960)
+        .Today(CalendarDate{2005, 7, 1})
+        .Year(year)
+        .TaxClass(1)
+        .ChurchRate(0)
+        .Insured(false)
+        .FullTaxation(false);
 }
 
 // The lowest tier of the tax-free part, which this person gets.

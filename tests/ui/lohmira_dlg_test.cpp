@@ -1320,6 +1320,33 @@ private slots:
         QCOMPARE(texts.size(), 3);
         QVERIFY(dlg->isVisible());
     }
+
+    // The window menu's items are found by their names and do what they say: the
+    // About item opens the box, Minimise minimises and Close ends the window.
+    void theWindowMenuItemsDoWhatTheySay() {
+        auto dlg = StartDialog();
+        auto item = [&](const char* name) { return dlg->WindowMenu()->findChild<QAction*>(name); };
+        for (const char* name :
+             {"windowMenuMove", "windowMenuMinimize", "windowMenuClose", "windowMenuAbout"}) {
+            QVERIFY2(item(name) != nullptr, name);
+        }
+
+        QString title;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box != nullptr && box != dlg.get());
+            title = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        item("windowMenuAbout")->trigger();
+        QCOMPARE(title, QString("Info über Lohmira"));
+
+        item("windowMenuMinimize")->trigger();
+        QTRY_VERIFY(dlg->isMinimized());
+        QVERIFY(dlg->isVisible());
+        item("windowMenuClose")->trigger();
+        QTRY_VERIFY(dlg->isHidden());
+    }
 };
 
 QTEST_MAIN(LohmiraDlgTest)

@@ -21,6 +21,7 @@
 #include "chart_runs.h"
 #include "engine_batch.h"
 #include "ministry_table_file.h"
+#include "severance_person.h"
 
 namespace {
 
@@ -102,10 +103,8 @@ TEST(CalcChartYears, TheWageOnlyRunIsTheMinistrysTable) {
                         // so they are checked with the same person on their own chart.
                         const charts::ChartInfo* chart = charts::FindChart(variant);
                         ASSERT_NE(chart, nullptr) << variant;
-                        SeveranceInput input;
-                        input.year = year;
-                        input.taxClass = taxClass;
-                        input.insured = general;
+                        const SeveranceInput input =
+                            SeverancePerson().Year(year).TaxClass(taxClass).Insured(general);
                         cents = std::lround(RunChartEstimate(input, ChartAgeFacts{40, false, year - 40},
                                                              *chart, row.wageEuro * 100.0)
                                                 .wageTax *
@@ -312,17 +311,15 @@ TEST(CalcChartYears, TheStepReportShowsTheChartsValues) {
     EXPECT_EQ(j.at("chart"), "2024-Dezember");
     EXPECT_TRUE(j.at("engine_year").is_null());
     EXPECT_EQ(j.at("computed"), true);
-    SeveranceInput in;
-    in.year = 2024;
-    in.wage = 60000;
-    in.severance = 80000;
-    in.birthDay = 1;
-    in.birthMonth = 1;
-    in.birthYear = 1970;
-    in.today = kToday.Today();
-    in.insured = true;
-    in.churchRate = 9;
-    in.children = 1;
+    const SeveranceInput in = SeverancePerson()
+                                  .Year(2024)
+                                  .Wage(60000)
+                                  .Severance(80000)
+                                  .Born(1, 1, 1970)
+                                  .Today(kToday.Today())
+                                  .Insured()
+                                  .ChurchRate(9)
+                                  .Children(1);
     const SeveranceResult r = CalcSeverance(in);
     const SeveranceRun* runs[] = {&r.wageRun, &r.severanceRun};
     for (std::size_t i = 0; i < 2; ++i) {

@@ -13,6 +13,7 @@
 #include "calc_report.h"
 #include "calc_tool_runner.h"
 #include "severance_calc.h"
+#include "severance_person.h"
 #include "terminal_text.h"
 
 namespace {
@@ -132,14 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A chart that could not compute the inputs says so, in English too.
 TEST(CalcEnglishNotes, ChartThatCouldNotCompute) {
-    SeveranceInput in;
-    in.birthDay = 1;
-    in.birthMonth = 1;
-    in.birthYear = 1960;
-    in.today = CalendarDate{2026, 7, 1};
-    in.year = 2026;
-    in.wage = 52000;
-    in.severance = 150000;
+    const SeveranceInput in = SeverancePerson()
+                                  .Born(1, 1, 1960)
+                                  .Today(CalendarDate{2026, 7, 1})
+                                  .Year(2026)
+                                  .Wage(52000)
+                                  .Severance(150000);
     SeveranceResult result = CalcSeverance(in);
     ASSERT_NE(result.chart, nullptr);
     result.computed = false;

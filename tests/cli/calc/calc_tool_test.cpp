@@ -18,6 +18,7 @@
 #include "line_loop.h"
 #include "rounding.h"
 #include "severance_calc.h"
+#include "severance_person.h"
 #include "terminal_text.h"
 
 namespace {
@@ -37,13 +38,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // 2005, class I, not insured, no church, born 1 January 1960, the one-fifth rule.
 SeveranceInput BaseInput() {
-    SeveranceInput in;
-    in.birthDay = 1;
-    in.birthMonth = 1;
-    in.birthYear = 1960;
-    in.today = CalendarDate{2005, 7, 1};
-    in.year = 2005;
-    return in;
+    return SeverancePerson().Born(1, 1, 1960).Today(CalendarDate{2005, 7, 1}).Year(2005);
 }
 
 TEST(CalcTool, ResultLinesUnderTheDialogsLabels) {
@@ -129,20 +124,18 @@ TEST(CalcTool, JsonHoldsTheInputsAsReadAndTheUnroundedResults) {
     EXPECT_EQ(in.at("social_insurance"), true);
     EXPECT_EQ(in.at("method"), "full");
 
-    SeveranceInput expected;
-    expected.wage = 45;
-    expected.allowances = 1500;
-    expected.severance = 60000.13;
-    expected.serviceYears = 15;
-    expected.birthDay = 20;
-    expected.birthMonth = 5;
-    expected.birthYear = 1950;
-    expected.today = CalendarDate{2004, 2, 29};
-    expected.year = 2003;
-    expected.taxClass = 3;
-    expected.churchRate = 8;
-    expected.insured = true;
-    expected.fullTaxation = true;
+    const SeveranceInput expected = SeverancePerson()
+                                        .Wage(45)
+                                        .Allowances(1500)
+                                        .Severance(60000.13)
+                                        .ServiceYears(15)
+                                        .Born(20, 5, 1950)
+                                        .Today(CalendarDate{2004, 2, 29})
+                                        .Year(2003)
+                                        .TaxClass(3)
+                                        .ChurchRate(8)
+                                        .Insured()
+                                        .FullTaxation();
     const SeveranceResult r = CalcSeverance(expected);
     EXPECT_EQ(j.at("wage_tax"), r.wageTax);
     EXPECT_EQ(j.at("solidarity_surcharge"), r.solidaritySurcharge);
@@ -579,17 +572,15 @@ TEST(CalcTool, ExplainJsonCarriesTheEngineRuns) {
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json j = nlohmann::json::parse(run.out);
 
-    SeveranceInput in;
-    in.wage = 40000;
-    in.severance = 30000;
-    in.serviceYears = 20;
-    in.birthDay = 1;
-    in.birthMonth = 6;
-    in.birthYear = 1952;
-    in.today = CalendarDate{2005, 6, 30};
-    in.year = 2005;
-    in.churchRate = 9;
-    in.insured = true;
+    const SeveranceInput in = SeverancePerson()
+                                  .Wage(40000)
+                                  .Severance(30000)
+                                  .ServiceYears(20)
+                                  .Born(1, 6, 1952)
+                                  .Today(CalendarDate{2005, 6, 30})
+                                  .Year(2005)
+                                  .ChurchRate(9)
+                                  .Insured();
     const SeveranceResult r = CalcSeverance(in);
     EXPECT_EQ(j.at("age"), 53);
     EXPECT_EQ(j.at("age_date"), "2005-06-30");

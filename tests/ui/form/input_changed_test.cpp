@@ -11,6 +11,7 @@
 #include "amount_text.h"
 #include "input_changed.h"
 #include "severance_calc.h"
+#include "severance_person.h"
 
 namespace {
 
@@ -62,21 +63,18 @@ FakeForm FilledForm() {
 }
 
 SeveranceInput FilledInput() {
-    SeveranceInput in;
-    in.wage = 52000;
-    in.allowances = 1500;
-    in.severance = 150000;
-    in.serviceYears = 22;
-    in.birthDay = 20;
-    in.birthMonth = 5;
-    in.birthYear = 1945;
-    in.today = CalendarDate{2005, 5, 20};
-    in.year = 2005;
-    in.taxClass = 3;
-    in.churchRate = 9;
-    in.insured = true;
-    in.fullTaxation = true;
-    return in;
+    return SeverancePerson()
+        .Wage(52000)
+        .Allowances(1500)
+        .Severance(150000)
+        .ServiceYears(22)
+        .Born(20, 5, 1945)
+        .Today(CalendarDate{2005, 5, 20})
+        .Year(2005)
+        .TaxClass(3)
+        .ChurchRate(9)
+        .Insured()
+        .FullTaxation();
 }
 
 const FixedClock kToday(CalendarDate{2005, 5, 20});
