@@ -133,12 +133,6 @@ std::string ExplainWithholding(const SeveranceInput& input, const SeveranceResul
     return text;
 }
 
-SeveranceReading ReadRequest(const CalcRequest& request, const IClock& clock) {
-    const FixedClock fixed(request.today.value_or(CalendarDate{}));
-    const IClock& today = request.today ? static_cast<const IClock&>(fixed) : clock;
-    return ReadSeveranceInput(request.entries, today);
-}
-
 std::string ResultLines(const SeveranceResult& result, char decimalSeparator, Language language) {
     std::vector<std::vector<std::string>> rows = WorkRows(result, decimalSeparator, language);
     rows.insert(rows.end(),

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "calc_report.h"
+#include "request_reading.h"
 #include "error_line.h"
 #include "json_line.h"
 #include "json_number.h"

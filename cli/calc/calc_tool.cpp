@@ -13,6 +13,7 @@
 #include "calc_lines.h"
 #include "calc_options.h"
 #include "calc_report.h"
+#include "request_reading.h"
 #include "calc_request.h"
 #include "exit_status.h"
 #include "json_string.h"
