@@ -20,11 +20,11 @@
 #include "calc_lines.h"
 #include "calc_lines_set.h"
 #include "calc_report.h"
-#include "request_reading.h"
 #include "engine_batch.h"
 #include "json_line.h"
 #include "json_number.h"
 #include "memory_streams.h"
+#include "request_reading.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <sstream>
 
 #include "calc_report.h"
-#include "request_reading.h"
 #include "error_line.h"
 #include "json_line.h"
 #include "json_number.h"
 #include "json_string.h"
 #include "line_loop.h"
 #include "option_notes.h"
+#include "request_reading.h"
 
 namespace {
 

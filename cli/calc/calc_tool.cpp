@@ -13,12 +13,12 @@
 #include "calc_lines.h"
 #include "calc_options.h"
 #include "calc_report.h"
-#include "request_reading.h"
 #include "calc_request.h"
 #include "exit_status.h"
 #include "json_string.h"
 #include "line_loop.h"
 #include "option_notes.h"
+#include "request_reading.h"
 #include "tool_output.h"
 
 namespace {
