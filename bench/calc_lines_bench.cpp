@@ -24,6 +24,7 @@
 #include "json_line.h"
 #include "json_number.h"
 #include "memory_streams.h"
+#include "request_reading.h"
 
 namespace {
 

@@ -1,35 +1,20 @@
 #include "profile_text.h"
 
-#include <cctype>
+#include "ascii_case.h"
+#include "white_space.h"
 
 namespace {
 
-std::string_view TrimBlanks(std::string_view text) {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 // The section a "[name]" line opens, or nothing for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
-    const std::string_view trimmed = TrimBlanks(line);
+    const std::string_view trimmed = TrimmedBlanks(line);
     if (trimmed.size() < 2 || trimmed.front() != '[' || trimmed.back() != ']') return std::nullopt;
-    return TrimBlanks(trimmed.substr(1, trimmed.size() - 2));
+    return TrimmedBlanks(trimmed.substr(1, trimmed.size() - 2));
 }
 
 std::string_view KeyOf(std::string_view line) {
     const std::size_t equals = line.find('=');
-    return equals == std::string_view::npos ? std::string_view() : TrimBlanks(line.substr(0, equals));
+    return equals == std::string_view::npos ? std::string_view() : TrimmedBlanks(line.substr(0, equals));
 }
 
 // A text editor may start the file with a UTF-8 byte-order mark; it is no part
@@ -67,8 +52,8 @@ std::optional<std::size_t> ProfileText::FindKeyLine(std::string_view section, st
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const std::string& line = m_lines[i].text;
         if (const auto name = SectionName(line)) {
-            inSection = EqualsIgnoringCase(*name, section);
-        } else if (inSection && !KeyOf(line).empty() && EqualsIgnoringCase(KeyOf(line), key)) {
+            inSection = EqualIgnoringCase(*name, section);
+        } else if (inSection && !KeyOf(line).empty() && EqualIgnoringCase(KeyOf(line), key)) {
             return i;
         }
     }
@@ -98,9 +83,9 @@ void ProfileText::Set(std::string_view section, std::string_view key, std::strin
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const std::string& line = m_lines[i].text;
         if (const auto name = SectionName(line)) {
-            inSection = EqualsIgnoringCase(*name, section);
+            inSection = EqualIgnoringCase(*name, section);
             if (inSection) insertAt = i + 1;
-        } else if (inSection && !TrimBlanks(line).empty()) {
+        } else if (inSection && !TrimmedBlanks(line).empty()) {
             insertAt = i + 1;
         }
     }

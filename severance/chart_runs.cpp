@@ -102,11 +102,8 @@ BigDecimal PrivateInsuranceSubsidy(const BigDecimal& premiumCents) {
     return BigDecimal::FromLong(std::min(half, kMaxPrivateInsuranceSubsidy2026Cents));
 }
 
-// The church tax in euro on BK in cents: the same expression the tariff years use,
-// so that both give the same double.
 double ChurchTax(const BigDecimal& bkCents, double rate) {
-    const double bk = bkCents.doubleValue();
-    return (bk - (100.0 - rate) * bk * 0.01) * 0.01;
+    return ChurchTaxEuro(bkCents.doubleValue(), rate);
 }
 
 double Euro(const BigDecimal& cents) { return cents.doubleValue() * 0.01; }
@@ -122,6 +119,14 @@ ChartInput OnlyTheChartsInputs(const ChartInfo& chart, const ChartInput& in) {
 }
 
 }  // namespace
+
+double WithheldTotal(const ChartWithholding& withheld) {
+    return withheld.wageTax + withheld.surcharge + withheld.churchTax;
+}
+
+double ChurchTaxEuro(double bkCents, double rate) {
+    return (bkCents - (100.0 - rate) * bkCents * 0.01) * 0.01;
+}
 
 const ChartInfo* SeveranceChart(int year) { return charts::ChartForMonth(year, 12); }
 

@@ -92,6 +92,15 @@ struct ChartWithholding {
     bool computed = true;    // as in ChartEstimateRun
 };
 
+// The three taxes withheld on the severance added up, unrounded: what the
+// severance paid out lacks.
+double WithheldTotal(const ChartWithholding& withheld);
+
+// The church tax in euro on the church-tax base `bkCents` at `rate` percent, the
+// base less the part the rate leaves out: the tariff years and the flow charts
+// compute it in this one expression, so both give the same double.
+double ChurchTaxEuro(double bkCents, double rate);
+
 // The withholding on a taxable severance of `severanceCents` paid beside the
 // annual wage `wageCents`, on the chart of the severance's year; empty for a year
 // without a chart (2002 to 2005).

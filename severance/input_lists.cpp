@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ascii_case.h"
 #include "severance_input.h"
 
 namespace {
@@ -73,15 +74,6 @@ static_assert(DefaultValue(kMethodList) == (kUnset.fullTaxation ? 1 : 0));
 static_assert(DefaultValue(kHealthList) == static_cast<int>(kUnset.health));
 static_assert(kChildlessList.defaultIndex < 0 && !kUnset.childless.has_value());
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
 // "a, b or c".
 template <typename Spelling>
 std::string Listed(std::span<const ListItem> items, Spelling spelling) {
@@ -115,8 +107,8 @@ int PositionOfValue(const InputList& list, int value) {
 
 const ListItem* ItemSpelled(const InputList& list, std::string_view text) {
     for (const ListItem& item : list.items) {
-        if (SameIgnoringCase(item.spelling, text)) return &item;
-        if (!item.otherSpelling.empty() && SameIgnoringCase(item.otherSpelling, text)) return &item;
+        if (EqualIgnoringCase(item.spelling, text)) return &item;
+        if (!item.otherSpelling.empty() && EqualIgnoringCase(item.otherSpelling, text)) return &item;
     }
     return nullptr;
 }

@@ -76,10 +76,9 @@ SeveranceRun RunEngine(const IWageTaxEngine& engine, int year, const CInputParms
     SeveranceRun run;
     run.engine = engine.Run(year, kTableStep, input);
     const COutputParms& output = run.engine.Output;
-    const double bk = output.BK;
     run.wageTax = output.LSTLZZ * 0.01;
     run.surcharge = output.SOLZLZZ * 0.01;
-    run.churchTax = (bk - (100.0 - churchRate) * bk * 0.01) * 0.01;
+    run.churchTax = ChurchTaxEuro(output.BK, churchRate);
     return run;
 }
 
@@ -234,7 +233,9 @@ std::optional<ChartWithholding> SeveranceWithholding(const SeveranceInput& input
 double ExpectedRefund(const ChartWithholding& withheld, const SeveranceResult& result) {
     const double withheldTotal =
         RoundN(withheld.wageTax, 2) + RoundN(withheld.surcharge, 2) + RoundN(withheld.churchTax, 2);
-    const double assessedTotal =
-        RoundN(result.wageTax, 2) + RoundN(result.solidaritySurcharge, 2) + RoundN(result.churchTax, 2);
-    return RoundN(withheldTotal - assessedTotal, 2);
+    return RoundN(withheldTotal - AssessedTaxes(result), 2);
+}
+
+double AssessedTaxes(const SeveranceResult& result) {
+    return RoundN(result.wageTax, 2) + RoundN(result.solidaritySurcharge, 2) + RoundN(result.churchTax, 2);
 }

@@ -131,3 +131,7 @@ std::optional<ChartWithholding> SeveranceWithholding(const SeveranceInput& input
 // cents as they are shown, so that the figure is the difference a reader can
 // work out from the shown amounts.
 double ExpectedRefund(const ChartWithholding& withheld, const SeveranceResult& result);
+
+// The taxes the assessment sets on the severance by `result`'s method: the wage
+// tax, the surcharge and the church tax, each to the cent, added up.
+double AssessedTaxes(const SeveranceResult& result);

@@ -24,9 +24,9 @@ target_sources(lohmira_ui PRIVATE
 )
 set_target_properties(lohmira_ui PROPERTIES AUTORCC ON)
 include(${CMAKE_CURRENT_LIST_DIR}/translations/translations.cmake)
-# The step report is lohmira-calc's own text, from the library of its texts.
+# The step report is the text lohmira-calc's --explain writes, from report/.
 target_link_libraries(lohmira_ui PUBLIC lohmira_saved_inputs lohmira_form lohmira_platform lohmira_images
-                                        lohmira_calc_text)
+                                        lohmira_report)
 
 # The saved inputs between the form and the profile, in plain C++: the window
 # and the fuzz harness of the profile share them.

@@ -11,6 +11,7 @@
 #include "json_string.h"
 #include "line_loop.h"
 #include "option_notes.h"
+#include "request_reading.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "json_string.h"
 #include "line_loop.h"
 #include "option_notes.h"
+#include "request_reading.h"
 #include "tool_output.h"
 
 namespace {

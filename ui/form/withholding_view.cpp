@@ -8,7 +8,7 @@ std::optional<WithholdingView> EmployerWithholding(const SeveranceInput& input,
     const std::optional<ChartWithholding> withholding = SeveranceWithholding(input, result);
     if (!withholding || !withholding->computed) return std::nullopt;
     WithholdingView view;
-    view.withheld = withholding->wageTax + withholding->surcharge + withholding->churchTax;
+    view.withheld = WithheldTotal(*withholding);
     view.refund = ExpectedRefund(*withholding, result);
     return view;
 }

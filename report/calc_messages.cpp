@@ -1,15 +1,8 @@
 #include "calc_messages.h"
 
-#include <array>
-#include <cstddef>
+#include "text_pair.h"
 
 namespace {
-
-struct MessageRow {
-    CalcMessage id;
-    std::string_view german;
-    std::string_view english;
-};
 
 using enum CalcMessage;
 
@@ -17,7 +10,7 @@ using enum CalcMessage;
 // an English reader knows them and gives the German term in parentheses where
 // the reader meets it first, so that it can be looked up; the flow chart's
 // variable names and the figures stay as they are.
-constexpr MessageRow kMessages[] = {
+constexpr TextRow<CalcMessage> kMessages[] = {
     {AgeOn, "Lebensalter am {1}", "Age on {1}"},
     {TaxFreePart, "Steuerfreier Teil der Abfindung in EUR:", "Tax-free part of the severance in EUR:"},
     {TaxableSeverance, "Steuerpflichtige Abfindung in EUR:", "Taxable severance in EUR:"},
@@ -143,36 +136,12 @@ constexpr MessageRow kMessages[] = {
     {ChurchTaxOf, "Kirchensteuer (von {1})", "Church tax (of {1})"},
 };
 
-// Every message has its row, at the place of its id.
-constexpr bool RowsInOrder() {
-    for (std::size_t i = 0; i < std::size(kMessages); ++i) {
-        if (static_cast<std::size_t>(kMessages[i].id) != i) return false;
-    }
-    return std::size(kMessages) == static_cast<std::size_t>(Count);
-}
-static_assert(RowsInOrder(), "kMessages must hold one row per CalcMessage, in the enum's order");
+static_assert(RowsInIdOrder(kMessages), "kMessages must hold one row per CalcMessage, in the enum's order");
 
 }  // namespace
 
-std::string_view Text(CalcMessage message, Language language) {
-    const MessageRow& row = kMessages[static_cast<std::size_t>(message)];
-    return language == Language::English ? row.english : row.german;
-}
+std::string_view Text(CalcMessage message, Language language) { return TextOf(kMessages, message, language); }
 
 std::string Text(CalcMessage message, Language language, std::initializer_list<std::string_view> values) {
-    const std::string_view text = Text(message, language);
-    std::string out;
-    out.reserve(text.size() + 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool mark = text[i] == '{' && i + 2 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
-                          text[i + 2] == '}';
-        const std::size_t index = mark ? static_cast<std::size_t>(text[i + 1] - '1') : values.size();
-        if (index < values.size()) {
-            out += values.begin()[index];
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    return WithValues(Text(message, language), values);
 }

@@ -4,15 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "calc_request.h"
-#include "clock.h"
 #include "json_number.h"
 #include "json_string.h"
 #include "severance_calc.h"
-#include "severance_reading.h"
 #include "user_language.h"
 
-// Computing a request of lohmira-calc and writing its results.
+// Computing a severance and writing its results: the tables lohmira-calc shows
+// and its JSON object.
 
 struct CalcOutcome {
     SeveranceInput input;  // the values as read
@@ -26,10 +24,6 @@ struct CalcOutcome {
 // The outcome of `input`: the calculation, and with `withWithholding` the
 // employer's withholding beside it.
 CalcOutcome ComputeOutcome(const SeveranceInput& input, bool withWithholding);
-
-// Reads the request's entries as the calculator reads them; without a date of
-// its own, today is `clock`'s.
-SeveranceReading ReadRequest(const CalcRequest& request, const IClock& clock);
 
 // The result views below write their labels and notes in `language`; the
 // figures read the same in every language.

@@ -56,10 +56,6 @@ std::string OrNull(const std::optional<T>& value, Write write) {
     return value ? write(*value) : std::string("null");
 }
 
-double WithheldTotal(const ChartWithholding& withheld) {
-    return withheld.wageTax + withheld.surcharge + withheld.churchTax;
-}
-
 // The severance paid out: the severance less what is withheld on it.
 double PaidOut(const SeveranceInput& input, const ChartWithholding& withheld) {
     return input.severance - WithheldTotal(withheld);
@@ -89,8 +85,6 @@ std::string WithholdingNotAvailable(int year, Language language) {
 std::string WithholdingLines(const SeveranceInput& input, const SeveranceResult& result,
                              const ChartWithholding& withheld, char decimalSeparator, Language language) {
     const double refund = ExpectedRefund(withheld, result);
-    const double assessed =
-        RoundN(result.wageTax, 2) + RoundN(result.solidaritySurcharge, 2) + RoundN(result.churchTax, 2);
     std::vector<std::vector<std::string>> rows = WorkRows(result, decimalSeparator, language);
     rows.insert(
         rows.end(),
@@ -100,7 +94,7 @@ std::string WithholdingLines(const SeveranceInput& input, const SeveranceResult&
             {Say(WithheldChurchTax, language), Shown(withheld.churchTax, decimalSeparator)},
             {Say(NetPaidOut, language), Shown(PaidOut(input, withheld), decimalSeparator)},
             {Say(input.fullTaxation ? AssessedTaxesFullTaxation : AssessedTaxesOneFifthRule, language),
-             Shown(assessed, decimalSeparator)},
+             Shown(AssessedTaxes(result), decimalSeparator)},
             {Say(refund < 0 ? ExpectedBackPaymentWithReturn : ExpectedRefundWithReturn, language),
              Shown(std::fabs(refund), decimalSeparator)},
         });
@@ -131,12 +125,6 @@ std::string ExplainWithholding(const SeveranceInput& input, const SeveranceResul
          Shown(withheld.churchTax, decimalSeparator) + " EUR"},
     });
     return text;
-}
-
-SeveranceReading ReadRequest(const CalcRequest& request, const IClock& clock) {
-    const FixedClock fixed(request.today.value_or(CalendarDate{}));
-    const IClock& today = request.today ? static_cast<const IClock&>(fixed) : clock;
-    return ReadSeveranceInput(request.entries, today);
 }
 
 std::string ResultLines(const SeveranceResult& result, char decimalSeparator, Language language) {

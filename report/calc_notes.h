@@ -28,3 +28,7 @@ struct NoteWording {
 
 // The note on `note`, worded as `wording` says.
 std::string NoteText(const ReadingNote& note, const NoteWording& wording);
+
+// How the notes show a date to write: " TT.MM.JJJJ, etwa 20.05.1950" in German,
+// " DD.MM.YYYY, such as 20.05.1950" in English, with the caller's `datePattern`.
+std::string DateExampleText(std::string_view datePattern, Language language);

@@ -1,4 +1,4 @@
-// What both tools write: numbers, strings, error lines, and quotes of input in messages.
+// The JSON writers: numbers, strings, objects, and quotes of input in messages.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "error_line.h"
 #include "json_number.h"
 #include "json_object_writer.h"
 #include "json_string.h"
@@ -111,15 +110,6 @@ TEST(JsonObjectWriter, CommasBetweenMembersOfEachObject) {
               "prefix {\"inner\":{},\"values\":{\"number\":0.1,\"integer\":-9223372036854775808,"
               "\"truth\":false,\"text\":\"a\\\"b\",\"none\":null,\"raw\":[1,2]},\"" +
                   longKey + "\":-0}");
-}
-
-TEST(ErrorLine, LineNumberAndEscapedMessage) {
-    std::string line = "previous\n";
-    AppendErrorLine(line, 18446744073709551615u, "RE4 must be a number, got \"a\\b\"\t\xff");
-    EXPECT_EQ(line,
-              "previous\n"
-              R"({"line": 18446744073709551615, "error": "RE4 must be a number, got \"a\\b\"\t\ufffd"})"
-              "\n");
 }
 
 TEST(QuotedInput, ShortensOnlyBetweenCharacters) {
