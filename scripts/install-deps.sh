@@ -7,7 +7,7 @@
 # all:     everything: the tools, the tests, the benchmarks, the fuzzing and the package
 set -euo pipefail
 
-window=(g++ cmake ninja-build python3 qt6-base-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core libjpeg62-turbo-dev)
+window=(g++ cmake ninja-build ccache python3 qt6-base-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core libjpeg62-turbo-dev)
 tools=("${window[@]}" libcli11-dev libsimdjson-dev python3)
 package=("${tools[@]}" dpkg-dev debhelper man-db lintian desktop-file-utils appstream file)
 all=("${package[@]}"
@@ -16,7 +16,7 @@ all=("${package[@]}"
   nlohmann-json3-dev
   locales bsdextrautils
   clang libclang-rt-14-dev
-  ccache valgrind
+  valgrind
   clang-format
 )
 

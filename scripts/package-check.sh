@@ -20,7 +20,7 @@ dpkg-deb -c "$deb" | awk '{ print substr($6, 2) }' | sed 's:/$::' | sort >"$work
 
 echo "== install $deb"
 # apt brings what the package depends on when it is missing, as for any user.
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$PWD/$deb" \
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "$PWD/$deb" \
   >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
 
 echo "== run the installed programs"
