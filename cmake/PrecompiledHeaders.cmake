@@ -1,6 +1,7 @@
-# Precompiled headers for the large third-party headers: Qt Widgets, GoogleTest,
-# nlohmann/json and CLI11. Parsing them took most of a fresh build's
-# compile time, once in every source file that includes them.
+# Precompiled headers for the large third-party headers: Qt Widgets, GoogleTest
+# and nlohmann/json. Parsing them took most of a fresh build's compile time, once
+# in every source file that includes them. (The command-line parser's headers are
+# included by one source file only, cli/common/command_line.cpp.)
 #
 # lohmira_precompile_third_party_headers(), called once after every target is
 # defined, looks at each target of the project: a target that can include one of
@@ -12,10 +13,10 @@
 #
 # A header that does not fit a target's flags fails the build (GCC's
 # -Winvalid-pch under -Werror) instead of being skipped silently.
-option(LOHMIRA_PRECOMPILED_HEADERS "Precompile the headers of Qt, GoogleTest, nlohmann/json and CLI11" ON)
+option(LOHMIRA_PRECOMPILED_HEADERS "Precompile the headers of Qt, GoogleTest and nlohmann/json" ON)
 
 # The libraries in the order their headers are precompiled, each with its headers.
-set(_lohmira_pch_libraries Qt6::Widgets GTest::gtest GTest::gmock nlohmann_json::nlohmann_json CLI11::CLI11)
+set(_lohmira_pch_libraries Qt6::Widgets GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
 set(_lohmira_pch_headers_Qt6::Widgets
   <QApplication> <QCheckBox> <QComboBox> <QCoreApplication> <QDialog> <QFontMetrics>
   <QGroupBox> <QImage> <QKeyEvent> <QLabel> <QLineEdit> <QMenu> <QMouseEvent> <QObject>
@@ -25,7 +26,6 @@ set(_lohmira_pch_headers_Qt6::Widgets
 set(_lohmira_pch_headers_GTest::gtest <gtest/gtest.h>)
 set(_lohmira_pch_headers_GTest::gmock <gmock/gmock.h>)
 set(_lohmira_pch_headers_nlohmann_json::nlohmann_json <nlohmann/json.hpp>)
-set(_lohmira_pch_headers_CLI11::CLI11 <CLI/CLI.hpp>)
 # Other names under which a target may link the same headers.
 set(_lohmira_pch_alias_GTest::gtest_main GTest::gtest)
 set(_lohmira_pch_alias_GTest::GTest GTest::gtest)

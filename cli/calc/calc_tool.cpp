@@ -1,6 +1,5 @@
 #include "calc_tool.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "calc_options.h"
 #include "calc_report.h"
 #include "calc_request.h"
+#include "command_line.h"
 #include "exit_status.h"
 #include "json_string.h"
 #include "line_loop.h"
@@ -94,12 +94,12 @@ int Emit(OutputBytes& out, std::ostream& err, std::string_view text, int status)
 
 int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputBytes& out, std::ostream& err,
                 const IClock& clock, char decimalSeparator, Language language) {
-    CLI::App app{"", kProgram};
+    CommandLine commandLine("", kProgram);
     // One place for each option, by its position in the table: the value given,
     // the parser's record of it, and a flag's or switch's state.
     const std::span<const CalcOption> calcOptions = CalcOptions();
     std::vector<std::string> given(calcOptions.size());
-    std::vector<CLI::Option*> parsed(calcOptions.size(), nullptr);
+    std::vector<std::optional<std::size_t>> parsed(calcOptions.size());
     const std::unique_ptr<bool[]> flags(new bool[calcOptions.size()]());
     for (std::size_t i = 0; i < calcOptions.size(); ++i) {
         const CalcOption& option = calcOptions[i];
@@ -107,12 +107,11 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
         const std::string spelled = SpellOption(std::string(option.name), OptionSpelling::CommandLine);
         if (option.kind == CalcOptionKind::Flag || option.kind == CalcOptionKind::Switch) {
             // "--explain=false" turns it off; given twice, the last counts.
-            parsed[i] =
-                app.add_flag(spelled, flags[i])->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+            parsed[i] = commandLine.AddFlag(spelled, flags[i]);
             continue;
         }
         // An option given twice takes its last value, so a script can override a default.
-        parsed[i] = app.add_option(spelled, given[i])->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        parsed[i] = commandLine.AddOption(spelled, given[i]);
     }
     const auto position = [calcOptions](std::string_view name) {
         return static_cast<std::size_t>(FindCalcOption(name) - calcOptions.data());
@@ -121,7 +120,7 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
     // A setting's value: as given, or its default.
     const auto setting = [&](std::string_view name) {
         const std::size_t i = position(name);
-        return parsed[i]->count() > 0 ? given[i] : std::string(DefaultText(name));
+        return commandLine.Given(*parsed[i]) > 0 ? given[i] : std::string(DefaultText(name));
     };
 
     std::optional<std::string> message = OptionWithoutValue(args);
@@ -130,13 +129,12 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
         err << kProgram << ": " << *message << "\nRun " << kProgram << " --help for the options.\n";
         return kExitUsage;
     }
-    try {
-        std::vector<std::string> reversed(args.rbegin(), args.rend());
-        app.parse(reversed);
-    } catch (const CLI::CallForHelp&) {
-        return Emit(out, err, CalcToolHelp(), 0);
-    } catch (const CLI::ParseError& e) {
-        err << kProgram << ": " << e.what() << "\nRun " << kProgram << " --help for the options.\n";
+    switch (commandLine.Parse(args)) {
+    case CommandLine::Outcome::Parsed: break;
+    case CommandLine::Outcome::HelpAsked: return Emit(out, err, CalcToolHelp(), 0);
+    case CommandLine::Outcome::Refused:
+        err << kProgram << ": " << commandLine.Message() << "\nRun " << kProgram
+            << " --help for the options.\n";
         return kExitUsage;
     }
 
@@ -158,7 +156,7 @@ int RunCalcTool(const std::vector<std::string>& args, InputBytes& in, OutputByte
 
     CalcGivenValues texts;
     for (std::size_t i = 0; i < calcOptions.size(); ++i) {
-        if (parsed[i] == nullptr || parsed[i]->count() == 0) continue;
+        if (!parsed[i] || commandLine.Given(*parsed[i]) == 0) continue;
         const std::string name(calcOptions[i].name);
         if (calcOptions[i].kind == CalcOptionKind::Value) texts[name] = GivenText(given[i]);
         if (calcOptions[i].kind == CalcOptionKind::Switch) {

@@ -1,10 +1,10 @@
 #include "engine_tool.h"
 
-#include <CLI/CLI.hpp>
 #include <optional>
 #include <ostream>
 #include <sstream>
 
+#include "command_line.h"
 #include "engine_batch.h"
 #include "engine_help.h"
 #include "exit_status.h"
@@ -18,23 +18,20 @@ constexpr const char* kProgram = "lohmira-engine";
 }  // namespace
 
 int RunEngineTool(const std::vector<std::string>& args, InputBytes& in, OutputBytes& out, std::ostream& err) {
-    CLI::App app{EngineToolDescription(), kProgram};
-    app.footer(EngineToolHelpFooter());
+    CommandLine commandLine(EngineToolDescription(), kProgram);
+    commandLine.Footer(EngineToolHelpFooter());
     std::string maxLineText;
-    const CLI::Option* maxLineOption =
-        app.add_option("--max-line-bytes", maxLineText, EngineMaxLineBytesHelp())->option_text("BYTES");
-    try {
-        std::vector<std::string> reversed(args.rbegin(), args.rend());
-        app.parse(reversed);
-    } catch (const CLI::ParseError& error) {
+    const std::size_t maxLineOption =
+        commandLine.AddOption("--max-line-bytes", maxLineText, EngineMaxLineBytesHelp(), "BYTES");
+    if (commandLine.Parse(args) != CommandLine::Outcome::Parsed) {
         // --help is output like any answer, so a failure to write it is reported;
         // a bad option gets its message on `err`.
         std::ostringstream help;
-        if (app.exit(error, help, err) != 0) return kExitFailure;
+        if (commandLine.ReportAsTheParserDoes(help, err) != 0) return kExitFailure;
         return EmitOutput(out, err, kProgram, help.str(), kExitAllComputed);
     }
     std::size_t maxLineBytes = kDefaultMaxLineBytes;
-    if (maxLineOption->count() > 0) {
+    if (commandLine.Given(maxLineOption) > 0) {
         std::string error;
         const std::optional<std::size_t> bound = ReadMaxLineBytes(maxLineText, error);
         if (!bound) {
