@@ -4,12 +4,15 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <span>
+#include <variant>
 #include <vector>
 
 #include "amount_text.h"
 #include "calc_explain.h"
 #include "calc_messages.h"
 #include "input_lists.h"
+#include "input_table.h"
 #include "json_object_writer.h"
 #include "rounding.h"
 #include "severance_calc.h"
@@ -51,9 +54,33 @@ std::string ChoiceJson(const InputList& list, int value) {
     return JsonOfItem(list, ItemAt(list, PositionOfValue(list, value)));
 }
 
-template <typename T, typename Write>
-std::string OrNull(const std::optional<T>& value, Write write) {
-    return value ? write(*value) : std::string("null");
+// An input as the JSON output writes it back: a list's choice as the list
+// writes it, a date as its day, month and year or as an ISO date, null where a
+// rule decides.
+void WriteInput(JsonObjectWriter& w, const InputDescriptor& input, const SeveranceInput& in) {
+    const std::span<const std::string_view> keys = JsonKeys(input);
+    const InputValue value = input.value(in);
+    if (const int* number = std::get_if<int>(&value)) {
+        if (input.list != nullptr) {
+            w.Raw(keys[0], ChoiceJson(*input.list, *number));
+        } else {
+            w.Integer(keys[0], *number);
+        }
+    } else if (const double* amount = std::get_if<double>(&value)) {
+        w.Number(keys[0], *amount);
+    } else if (const bool* on = std::get_if<bool>(&value)) {
+        w.Boolean(keys[0], *on);
+    } else if (const CalendarDate* date = std::get_if<CalendarDate>(&value)) {
+        if (keys.size() == 3) {
+            w.Integer(keys[0], date->day);
+            w.Integer(keys[1], date->month);
+            w.Integer(keys[2], date->year);
+        } else {
+            w.String(keys[0], IsoDate(*date));
+        }
+    } else {
+        w.Null(keys[0]);
+    }
 }
 
 // The severance paid out: the severance less what is withheld on it.
@@ -229,28 +256,7 @@ std::string OutcomeJson(const CalcOutcome& outcome, char decimalSeparator, bool 
     // The inputs by name, as the options take them; sent back as a --jsonl line
     // they give the same calculation.
     w.Open("inputs");
-    w.Integer(kYearList.jsonKey, r.year);
-    w.Number("wage", in.wage);
-    w.Number("allowances", in.allowances);
-    w.Number("severance", in.severance);
-    w.Integer("service_years", in.serviceYears);
-    w.Integer("birth_day", in.birthDay);
-    w.Integer("birth_month", in.birthMonth);
-    w.Integer("birth_year", in.birthYear);
-    w.String("today", IsoDate(in.today));
-    w.Raw(kTaxClassList.jsonKey, ChoiceJson(kTaxClassList, in.taxClass));
-    w.Raw(kChurchList.jsonKey, ChoiceJson(kChurchList, in.churchRate));
-    w.Raw(kSocialList.jsonKey, ChoiceJson(kSocialList, in.insured ? 1 : 0));
-    w.Raw(kMethodList.jsonKey, ChoiceJson(kMethodList, in.fullTaxation ? 1 : 0));
-    w.Number("children", in.children);
-    w.Raw(kChildlessList.jsonKey,
-          OrNull(in.childless, [](bool c) { return ChoiceJson(kChildlessList, c ? 1 : 0); }));
-    w.Raw("children_under_25", OrNull(in.childrenUnder25, [](int n) { return std::to_string(n); }));
-    w.Raw(kHealthList.jsonKey, ChoiceJson(kHealthList, static_cast<int>(in.health)));
-    w.Number("private_premium", in.privatePremium);
-    w.Raw("additional_rate", OrNull(in.additionalRate, [](double rate) { return JsonNumber(rate); }));
-    w.Boolean("east_pension_ceiling", in.eastPensionCeiling);
-    w.Boolean("agreed_before_2006", in.agreedBefore2006);
+    for (const InputDescriptor* input : kInputsInJsonOrder) WriteInput(w, *input, in);
     w.Close();
     w.Integer("age", r.age);
     w.String("age_date", IsoDate(r.ageDate));

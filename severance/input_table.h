@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "input_lists.h"
 #include "severance_input.h"
@@ -51,13 +52,20 @@ struct InputYears {
     std::optional<HealthInsurance> health;
 };
 
+// An input's value as the record holds it: none where a rule decides it (the
+// year's average additional rate), a number, a whole number, on or off, or a
+// date. A list's value is its item's typed value (the year, the church-tax
+// percent, 1 or 0 for yes or no).
+using InputValue = std::variant<std::monostate, double, int, bool, CalendarDate>;
+
 struct InputDescriptor {
     // The input's name: lohmira-calc's option without its dashes, the key of a
     // --jsonl line and of the JSON output's "inputs".
     std::string_view name{};
     InputKind kind = InputKind::Amount;
     // Further keys a --jsonl line may give it under (church_rate for church;
-    // birth_day, birth_month and birth_year for birth).
+    // birth_day, birth_month and birth_year for birth, the keys the JSON output
+    // writes the birth date under).
     std::span<const std::string_view> otherKeys{};
     const InputList* list = nullptr;  // List: its choices
     // A bounded number (children, premium, rate): its range, and what an error
@@ -92,12 +100,23 @@ struct InputDescriptor {
     // Copies the record's field, so that an input its year does not read can
     // be set back to its default.
     void (*copy)(SeveranceInput& to, const SeveranceInput& from) = nullptr;
+
+    // The JSON output writes the inputs back under "inputs" in the order of
+    // these places, each taken once, and each value as the record holds it.
+    int jsonSlot = -1;
+    InputValue (*value)(const SeveranceInput& input) = nullptr;
 };
 
 namespace input_table_detail {
 
 inline constexpr std::string_view kChurchKeys[] = {"church_rate"};
 inline constexpr std::string_view kBirthKeys[] = {"birth_day", "birth_month", "birth_year"};
+
+// A value a rule decides when it is not given.
+template <typename T>
+constexpr InputValue OrRule(const std::optional<T>& value) {
+    return value ? InputValue(*value) : InputValue();
+}
 
 }  // namespace input_table_detail
 
@@ -110,7 +129,9 @@ inline constexpr InputDescriptor kInputTable[] = {
      .help = "the year the severance is paid in",
      .control = DialogControl::Combo,
      .store = [](SeveranceInput& in, double v) { in.year = static_cast<int>(v); },
-     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.year = from.year; }},
+     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.year = from.year; },
+     .jsonSlot = 0,
+     .value = [](const SeveranceInput& in) -> InputValue { return in.year; }},
     {.name = "wage",
      .kind = InputKind::Amount,
      .placeholder = "EUR",
@@ -121,7 +142,9 @@ inline constexpr InputDescriptor kInputTable[] = {
      .profileSlot = 0,
      .dialogDefault = "0",
      .text = &SeveranceEntries::wage,
-     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.wage = from.wage; }},
+     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.wage = from.wage; },
+     .jsonSlot = 1,
+     .value = [](const SeveranceInput& in) -> InputValue { return in.wage; }},
     {.name = "severance",
      .kind = InputKind::Amount,
      .placeholder = "EUR",
@@ -132,7 +155,9 @@ inline constexpr InputDescriptor kInputTable[] = {
      .profileSlot = 1,
      .dialogDefault = "0",
      .text = &SeveranceEntries::severance,
-     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.severance = from.severance; }},
+     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.severance = from.severance; },
+     .jsonSlot = 3,
+     .value = [](const SeveranceInput& in) -> InputValue { return in.severance; }},
     {.name = "service_years",
      .kind = InputKind::Count,
      .placeholder = "YEARS",
@@ -142,7 +167,9 @@ inline constexpr InputDescriptor kInputTable[] = {
      .profileKey = "IN_FIRMA_SEIT",
      .profileSlot = 3,
      .text = &SeveranceEntries::serviceYears,
-     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.serviceYears = from.serviceYears; }},
+     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.serviceYears = from.serviceYears; },
+     .jsonSlot = 4,
+     .value = [](const SeveranceInput& in) -> InputValue { return in.serviceYears; }},
     {.name = "tax_class",
      .kind = InputKind::List,
      .list = &kTaxClassList,
@@ -152,7 +179,9 @@ inline constexpr InputDescriptor kInputTable[] = {
      .profileKey = "STEUERKLASSE",
      .profileSlot = 7,
      .store = [](SeveranceInput& in, double v) { in.taxClass = static_cast<int>(v); },
-     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.taxClass = from.taxClass; }},
+     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.taxClass = from.taxClass; },
+     .jsonSlot = 7,
+     .value = [](const SeveranceInput& in) -> InputValue { return in.taxClass; }},
     {.name = "church",
      .kind = InputKind::List,
      .otherKeys = input_table_detail::kChurchKeys,
@@ -163,7 +192,9 @@ inline constexpr InputDescriptor kInputTable[] = {
      .profileKey = "KSTEUER",
      .profileSlot = 4,
      .store = [](SeveranceInput& in, double v) { in.churchRate = static_cast<int>(v); },
-     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.churchRate = from.churchRate; }},
+     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.churchRate = from.churchRate; },
+     .jsonSlot = 8,
+     .value = [](const SeveranceInput& in) -> InputValue { return in.churchRate; }},
     {.name = "social_insurance",
      .kind = InputKind::List,
      .list = &kSocialList,
@@ -173,7 +204,9 @@ inline constexpr InputDescriptor kInputTable[] = {
      .profileKey = "SOZIALPFLICHTIG",
      .profileSlot = 6,
      .store = [](SeveranceInput& in, double v) { in.insured = v != 0; },
-     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.insured = from.insured; }},
+     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.insured = from.insured; },
+     .jsonSlot = 9,
+     .value = [](const SeveranceInput& in) -> InputValue { return in.insured ? 1 : 0; }},
     {.name = "birth",
      .kind = InputKind::Date,
      .otherKeys = input_table_detail::kBirthKeys,
@@ -188,7 +221,11 @@ inline constexpr InputDescriptor kInputTable[] = {
              to.birthDay = from.birthDay;
              to.birthMonth = from.birthMonth;
              to.birthYear = from.birthYear;
-         }},
+         },
+     .jsonSlot = 5,
+     .value = [](const SeveranceInput& in) -> InputValue {
+         return CalendarDate{in.birthYear, in.birthMonth, in.birthDay};
+     }},
     {.name = "allowances",
      .kind = InputKind::Amount,
      .placeholder = "EUR",
@@ -198,7 +235,9 @@ inline constexpr InputDescriptor kInputTable[] = {
      .profileKey = "VERLUST",
      .profileSlot = 8,
      .text = &SeveranceEntries::allowances,
-     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.allowances = from.allowances; }},
+     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.allowances = from.allowances; },
+     .jsonSlot = 2,
+     .value = [](const SeveranceInput& in) -> InputValue { return in.allowances; }},
     {.name = "method",
      .kind = InputKind::List,
      .list = &kMethodList,
@@ -208,7 +247,9 @@ inline constexpr InputDescriptor kInputTable[] = {
      .profileKey = "VOLLBESTEUERUNG",
      .profileSlot = 5,
      .store = [](SeveranceInput& in, double v) { in.fullTaxation = v != 0; },
-     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.fullTaxation = from.fullTaxation; }},
+     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.fullTaxation = from.fullTaxation; },
+     .jsonSlot = 10,
+     .value = [](const SeveranceInput& in) -> InputValue { return in.fullTaxation ? 1 : 0; }},
     {.name = "children",
      .kind = InputKind::Count,
      .bounds = {0, 99, 0.5},
@@ -221,7 +262,9 @@ inline constexpr InputDescriptor kInputTable[] = {
      .profileSlot = 10,
      .noteName = "Kinderfreibeträge",
      .store = [](SeveranceInput& in, double v) { in.children = v; },
-     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.children = from.children; }},
+     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.children = from.children; },
+     .jsonSlot = 11,
+     .value = [](const SeveranceInput& in) -> InputValue { return in.children; }},
     {.name = "childless",
      .kind = InputKind::List,
      .list = &kChildlessList,
@@ -233,7 +276,12 @@ inline constexpr InputDescriptor kInputTable[] = {
      .profileKey = "KINDERLOS",
      .profileSlot = 11,
      .store = [](SeveranceInput& in, double v) { in.childless = v != 0; },
-     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.childless = from.childless; }},
+     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.childless = from.childless; },
+     .jsonSlot = 12,
+     .value = [](const SeveranceInput& in) -> InputValue {
+         return input_table_detail::OrRule(
+             in.childless.has_value() ? std::optional<int>(*in.childless ? 1 : 0) : std::nullopt);
+     }},
     {.name = "children_under_25",
      .kind = InputKind::Count,
      .bounds = {0, 99, 1},
@@ -243,7 +291,11 @@ inline constexpr InputDescriptor kInputTable[] = {
      .defaultHelp = "the child allowances rounded up",
      .store = [](SeveranceInput& in, double v) { in.childrenUnder25 = static_cast<int>(v); },
      .copy = [](SeveranceInput& to,
-                const SeveranceInput& from) { to.childrenUnder25 = from.childrenUnder25; }},
+                const SeveranceInput& from) { to.childrenUnder25 = from.childrenUnder25; },
+     .jsonSlot = 13,
+     .value = [](const SeveranceInput& in) -> InputValue {
+         return input_table_detail::OrRule(in.childrenUnder25);
+     }},
     {.name = "health",
      .kind = InputKind::List,
      .list = &kHealthList,
@@ -255,7 +307,9 @@ inline constexpr InputDescriptor kInputTable[] = {
      .profileSlot = 12,
      .store = [](SeveranceInput& in,
                  double v) { in.health = static_cast<HealthInsurance>(static_cast<int>(v)); },
-     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.health = from.health; }},
+     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.health = from.health; },
+     .jsonSlot = 14,
+     .value = [](const SeveranceInput& in) -> InputValue { return static_cast<int>(in.health); }},
     {.name = "private_premium",
      .kind = InputKind::Amount,
      .bounds = {0, 1e6, 0},
@@ -269,7 +323,9 @@ inline constexpr InputDescriptor kInputTable[] = {
      .profileSlot = 13,
      .noteName = "PKV-Beitrag",
      .store = [](SeveranceInput& in, double v) { in.privatePremium = v; },
-     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.privatePremium = from.privatePremium; }},
+     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.privatePremium = from.privatePremium; },
+     .jsonSlot = 15,
+     .value = [](const SeveranceInput& in) -> InputValue { return in.privatePremium; }},
     // The flow charts take the rate in hundredths of a percent, at most 99.99.
     {.name = "additional_rate",
      .kind = InputKind::Amount,
@@ -286,7 +342,11 @@ inline constexpr InputDescriptor kInputTable[] = {
      .profileSlot = 14,
      .noteName = "Zusatzbeitrag",
      .store = [](SeveranceInput& in, double v) { in.additionalRate = v; },
-     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.additionalRate = from.additionalRate; }},
+     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.additionalRate = from.additionalRate; },
+     .jsonSlot = 16,
+     .value = [](const SeveranceInput& in) -> InputValue {
+         return input_table_detail::OrRule(in.additionalRate);
+     }},
     {.name = "east_pension_ceiling",
      .kind = InputKind::Flag,
      .years = {2010, 2024, std::nullopt},
@@ -296,7 +356,9 @@ inline constexpr InputDescriptor kInputTable[] = {
      .profileSlot = 15,
      .store = [](SeveranceInput& in, double v) { in.eastPensionCeiling = v != 0; },
      .copy = [](SeveranceInput& to,
-                const SeveranceInput& from) { to.eastPensionCeiling = from.eastPensionCeiling; }},
+                const SeveranceInput& from) { to.eastPensionCeiling = from.eastPensionCeiling; },
+     .jsonSlot = 17,
+     .value = [](const SeveranceInput& in) -> InputValue { return in.eastPensionCeiling; }},
     // A severance agreed before 2006 keeps its tax-free part when paid before 2008.
     {.name = "agreed_before_2006",
      .kind = InputKind::Flag,
@@ -308,14 +370,18 @@ inline constexpr InputDescriptor kInputTable[] = {
      .profileSlot = 9,
      .store = [](SeveranceInput& in, double v) { in.agreedBefore2006 = v != 0; },
      .copy = [](SeveranceInput& to,
-                const SeveranceInput& from) { to.agreedBefore2006 = from.agreedBefore2006; }},
+                const SeveranceInput& from) { to.agreedBefore2006 = from.agreedBefore2006; },
+     .jsonSlot = 18,
+     .value = [](const SeveranceInput& in) -> InputValue { return in.agreedBefore2006; }},
     {.name = "today",
      .kind = InputKind::Date,
      .placeholder = "YYYY-MM-DD",
      .help = "the date of calculation; the age is taken on it, but at the latest on 31 December of the "
              "year of calculation",
      .defaultHelp = "today's local date",
-     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.today = from.today; }},
+     .copy = [](SeveranceInput& to, const SeveranceInput& from) { to.today = from.today; },
+     .jsonSlot = 6,
+     .value = [](const SeveranceInput& in) -> InputValue { return in.today; }},
 };
 
 inline constexpr std::size_t kInputCount = std::size(kInputTable);
@@ -333,6 +399,28 @@ consteval const InputDescriptor& Input(std::string_view name) {
     const InputDescriptor* input = FindInput(name);
     if (input == nullptr) throw "no such input";
     return *input;
+}
+
+// The inputs in the order the JSON output writes them back; a place given twice
+// or left empty does not compile.
+inline constexpr std::array<const InputDescriptor*, kInputCount> kInputsInJsonOrder = [] {
+    std::array<const InputDescriptor*, kInputCount> order{};
+    for (const InputDescriptor& input : kInputTable) {
+        const auto slot = static_cast<std::size_t>(input.jsonSlot);
+        if (input.jsonSlot < 0 || slot >= order.size() || order[slot] != nullptr)
+            throw "JSON place taken twice";
+        order[slot] = &input;
+    }
+    return order;
+}();
+
+// The keys the JSON output writes the input under: a list's choice under the
+// list's key, a date read under further keys under those (day, month, year),
+// any other under its name.
+constexpr std::span<const std::string_view> JsonKeys(const InputDescriptor& input) {
+    if (input.list != nullptr) return {&input.list->jsonKey, 1};
+    if (input.kind == InputKind::Date && !input.otherKeys.empty()) return input.otherKeys;
+    return {&input.name, 1};
 }
 
 // Whether the calculation of `year` reads the input, under this health insurance.

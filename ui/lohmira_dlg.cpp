@@ -77,10 +77,6 @@ Widget* Control(const std::unordered_map<int, QWidget*>& controls, int controlId
     return it == controls.end() ? nullptr : qobject_cast<Widget*>(it->second);
 }
 
-// The edit fields whose reading can give a note, and so may be marked.
-constexpr int kNotedFields[] = {IDC_BRUTTOLOHN, IDC_ABFINDUNG, IDC_FIRMA_SEIT,  IDC_GEBURTSDATUM,
-                                IDC_VERLUST,    IDC_KINDER,    IDC_PKV_BEITRAG, IDC_ZUSATZBEITRAG};
-
 // A field read other than typed stands on this colour, a pale yellow.
 const QColor kNotedFieldColour(0xFF, 0xF1, 0xB8);
 
@@ -202,39 +198,40 @@ void CLohmiraDlg::CreateWindowMenu() {
 void CLohmiraDlg::ConnectMessageMap() {
     // Painting the minimised window's icon and the icon shown while it is
     // dragged are the window manager's business here: the window icon serves both.
-    connect(m_editBrutto, &QLineEdit::textChanged, this, &CLohmiraDlg::OnInputChanged);
     // The inputs are saved when the dialog ends (done).
     connect(m_comboJahr, &QComboBox::activated, this, &CLohmiraDlg::OnSelchangeJahr);
     // Controls are drawn in the style's own colours.
     connect(&m_bannerTimer, &QTimer::timeout, this, [this] { OnTimer(kBannerTimerId); });
-    for (QComboBox* combo : {m_comboKirchensteuer, m_comboSteuerklasse, m_comboSozial}) {
-        connect(combo, &QComboBox::activated, this, &CLohmiraDlg::OnInputChanged);
-    }
     // A text typed into the tax class that names a class chooses it.
     connect(m_comboSteuerklasse->lineEdit(), &QLineEdit::textEdited, this, &CLohmiraDlg::OnTaxClassEdited);
     connect(m_comboSteuerklasse->lineEdit(), &QLineEdit::editingFinished, this,
             &CLohmiraDlg::OnTaxClassEditingFinished);
-    for (QLineEdit* edit : {m_editAbfindung, m_editFirmaSeit, m_editGeburtsdatum}) {
-        connect(edit, &QLineEdit::textChanged, this, &CLohmiraDlg::OnInputChanged);
-    }
     for (int method : {IDC_VOLLBESTEUERUNG, IDC_FUENFTELREGELUNG}) {
         connect(Control<QRadioButton>(m_controls, method), &QRadioButton::clicked, this,
                 &CLohmiraDlg::OnInputChanged);
     }
-    connect(m_editVerlust, &QLineEdit::textChanged, this, &CLohmiraDlg::OnInputChanged);
     connect(Control<QAbstractButton>(m_controls, IDOK), &QAbstractButton::clicked, this, &QDialog::accept);
 
-    for (int edit : {IDC_KINDER, IDC_PKV_BEITRAG, IDC_ZUSATZBEITRAG}) {
-        connect(Control<QLineEdit>(m_controls, edit), &QLineEdit::textChanged, this,
-                &CLohmiraDlg::OnInputChanged);
-    }
-    for (int combo : {IDC_KINDERLOS, IDC_KRANKENVERSICHERUNG}) {
-        connect(Control<QComboBox>(m_controls, combo), &QComboBox::activated, this,
-                &CLohmiraDlg::OnInputChanged);
-    }
-    for (int check : {IDC_VOR_2006, IDC_RV_OST}) {
-        connect(Control<QCheckBox>(m_controls, check), &QCheckBox::clicked, this,
-                &CLohmiraDlg::OnInputChanged);
+    // Every other input's field, list and check box recomputes on a change.
+    for (const InputDescriptor& input : kInputTable) {
+        if (&input == &Input("year")) continue;
+        const int id = ControlOf(input);
+        switch (input.control) {
+        case DialogControl::Edit:
+            connect(Control<QLineEdit>(m_controls, id), &QLineEdit::textChanged, this,
+                    &CLohmiraDlg::OnInputChanged);
+            break;
+        case DialogControl::Combo:
+            connect(Control<QComboBox>(m_controls, id), &QComboBox::activated, this,
+                    &CLohmiraDlg::OnInputChanged);
+            break;
+        case DialogControl::CheckBox:
+            connect(Control<QAbstractButton>(m_controls, id), &QAbstractButton::clicked, this,
+                    &CLohmiraDlg::OnInputChanged);
+            break;
+        case DialogControl::Radios:  // both method buttons, above
+        case DialogControl::None: break;
+        }
     }
     connect(Control<QAbstractButton>(m_controls, IDC_BERECHNUNG), &QAbstractButton::clicked, this,
             &CLohmiraDlg::OnShowCalculation);
@@ -368,7 +365,10 @@ void CLohmiraDlg::ShowUpdate(const FormUpdate& update) {
                                                                      : QString());
     }
 
-    for (const int id : kNotedFields) {
+    // Every edit field of an input can give a note, and so may be marked.
+    for (const InputDescriptor& input : kInputTable) {
+        if (input.control != DialogControl::Edit) continue;
+        const int id = ControlOf(input);
         QLineEdit* field = Control<QLineEdit>(m_controls, id);
         if (field == nullptr) continue;
         QStringList notes;

@@ -3,6 +3,7 @@
 #include "calc_options.h"
 #include "calc_request.h"
 #include "chart_runs.h"
+#include "input_table.h"
 #include "terminal_text.h"
 
 namespace {
@@ -90,6 +91,16 @@ std::string AverageRates() {
     return text;
 }
 
+// "year, wage, allowances, ...": the keys of the JSON output's "inputs", in its order.
+std::string InputJsonKeys() {
+    std::string text;
+    for (const InputDescriptor* input : kInputsInJsonOrder) {
+        for (const std::string_view key : JsonKeys(*input))
+            text += (text.empty() ? "" : ", ") + std::string(key);
+    }
+    return text;
+}
+
 std::string Example() {
     std::string text = "Example: a severance of 30,000 euro paid in 2005 on a wage of 40,000 euro:\n";
     std::string line = "  $ lohmira-calc";
@@ -147,26 +158,23 @@ std::string CalcToolHelp() {
         "A switch (--east-pension-ceiling, --agreed-before-2006) and --compare, --explain, "
         "--json and --jsonl are on when given alone or as =true, =yes or =1, and off as "
         "=false, =no or =0; any other value is an error.");
-    text += Paragraph(
-        "--json and --jsonl write the inputs by name under \"inputs\" (year, wage, allowances, "
-        "severance, service_years, birth_day, birth_month, birth_year, today, tax_class, "
-        "church_rate, social_insurance, method, children, childless, children_under_25, health, "
-        "private_premium, additional_rate, east_pension_ceiling, agreed_before_2006; null where "
-        "the default rule decides), then age, age_date, tax_free_part, "
-        "taxable_severance, engine_year (the tariff's year, null in a chart year), chart (the "
-        "flow chart's variant, null in a tariff year), computed (false only if the flow chart "
-        "could not compute the input: the taxes are then 0), wage_tax, solidarity_surcharge, "
-        "church_tax, net_severance and \"formatted\" (the four results as the dialog shows "
-        "them). With --explain, \"runs\" holds the two runs (\"wage\", then \"fifth\" or "
-        "\"full\"): to 2006 the engine's RE4, ALTE, LSTLZZ, SOLZLZZ and BK in cents, ZRE4, "
-        "ZTABFB, VSP and ZVE (in 2002 also ZRE4Step) in whole euro; from 2007 the chart's "
-        "variant, computed, RE4, LSTLZZ, SOLZLZZ and BK in cents, ZRE4, ZTABFB, VSP, ZVE, X, "
-        "ST, LSTJAHR, JBMG and SOLZJ in euro as the chart's exact decimals, and the chart's "
-        "\"input\" by its names; each run also wage_tax, surcharge and church_tax in euro. "
-        "With --view withholding, \"withholding\" holds chart, one_fifth_rule, computed, "
-        "wage_tax, solidarity_surcharge, church_tax, net_severance (the severance paid out) and "
-        "refund (what the income-tax return gives back, negative when it costs), or null "
-        "before 2006.");
+    text +=
+        Paragraph("--json and --jsonl write the inputs by name under \"inputs\" (" + InputJsonKeys() +
+                  "; null where the default rule decides), then age, age_date, tax_free_part, "
+                  "taxable_severance, engine_year (the tariff's year, null in a chart year), chart (the "
+                  "flow chart's variant, null in a tariff year), computed (false only if the flow chart "
+                  "could not compute the input: the taxes are then 0), wage_tax, solidarity_surcharge, "
+                  "church_tax, net_severance and \"formatted\" (the four results as the dialog shows "
+                  "them). With --explain, \"runs\" holds the two runs (\"wage\", then \"fifth\" or "
+                  "\"full\"): to 2006 the engine's RE4, ALTE, LSTLZZ, SOLZLZZ and BK in cents, ZRE4, "
+                  "ZTABFB, VSP and ZVE (in 2002 also ZRE4Step) in whole euro; from 2007 the chart's "
+                  "variant, computed, RE4, LSTLZZ, SOLZLZZ and BK in cents, ZRE4, ZTABFB, VSP, ZVE, X, "
+                  "ST, LSTJAHR, JBMG and SOLZJ in euro as the chart's exact decimals, and the chart's "
+                  "\"input\" by its names; each run also wage_tax, surcharge and church_tax in euro. "
+                  "With --view withholding, \"withholding\" holds chart, one_fifth_rule, computed, "
+                  "wage_tax, solidarity_surcharge, church_tax, net_severance (the severance paid out) and "
+                  "refund (what the income-tax return gives back, negative when it costs), or null "
+                  "before 2006.");
     text += Paragraph(
         "A --jsonl line takes the keys of the options and those of \"inputs\": an amount or "
         "years of service as a number is read as the same text would be (amounts rounded to "

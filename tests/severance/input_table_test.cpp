@@ -35,6 +35,7 @@ TEST(InputTable, EveryRowSaysWhereItsValueLands) {
     for (const InputDescriptor& input : kInputTable) {
         SCOPED_TRACE(std::string(input.name));
         EXPECT_NE(input.copy, nullptr);
+        EXPECT_NE(input.value, nullptr);
         EXPECT_FALSE(input.help.empty());
         EXPECT_GE(input.years.first, kFirstSeveranceYear);
         EXPECT_LE(input.years.last, kLastSeveranceYear);

@@ -46,6 +46,7 @@
 #include "byte_streams.h"
 #include "calc_tool.h"
 #include "clock.h"
+#include "input_controls.h"
 #include "link_config.h"
 #include "link_opener.h"
 #include "lohmira_app.h"
@@ -334,6 +335,27 @@ private slots:
         m_random = FixedRandom{};
         m_saveDelay = 1000;
         CMessageBox::ClearShownMessages();
+    }
+
+    // Every input the window shows computes anew when it changes.
+    void everyInputRecomputesOnAChange() {
+        auto dlg = StartDialog();
+        QVERIFY(dlg);
+        Type(*dlg, IDC_GEBURTSDATUM, "01.01.1960");
+        for (const InputDescriptor& input : kInputTable) {
+            QWidget* control =
+                input.control == DialogControl::None ? nullptr : dlg->GetDlgItem(ControlOf(input));
+            if (control == nullptr) continue;
+            const int before = m_clock.calls;
+            if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                edit->setText(input.text == &SeveranceEntries::birthDate ? "02.02.1960" : "2");
+            } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                emit combo->activated(combo->currentIndex());
+            } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                emit button->clicked(!button->isChecked());
+            }
+            QVERIFY2(m_clock.calls > before, input.name.data());
+        }
     }
 
     void typingRecomputesAsTheCalculatorTool_data() {

@@ -21,15 +21,6 @@ int SelectedValue(const ISeveranceForm& form, int controlId) {
     return ItemAt(*DialogListOf(controlId), form.GetComboSelection(controlId)).value;
 }
 
-// The name the notes give a bounded input's field: the window's own German, or
-// the English of its translation.
-std::string_view FieldName(const InputDescriptor& input, Language language) {
-    if (language == Language::German) return input.noteName;
-    if (input.name == "children") return "Child allowances";
-    if (input.name == "private_premium") return "Private health premium";
-    return "Additional contribution rate";
-}
-
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
 }

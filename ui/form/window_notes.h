@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "input_table.h"
 #include "severance_reading.h"
 #include "user_language.h"
 
@@ -14,6 +15,11 @@
 
 // The field's name as the notes use it: "Jahresbruttolohn", "annual gross wage" ...
 std::string_view EntryName(SeveranceEntry entry, Language language);
+
+// The name the notes give the field of an input the calculation reads as a
+// number of its own (the child allowances, the premium, the additional rate):
+// the input table's German name, or its English.
+std::string_view FieldName(const InputDescriptor& input, Language language);
 
 // The note on `note`'s entry, named by EntryName.
 std::string WindowNote(const ReadingNote& note, Language language);

@@ -1,6 +1,7 @@
 // lohmira-calc through its library: options, output forms, errors and warnings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -535,6 +536,20 @@ TEST(CalcTool, HelpNamesEveryOptionWithin80Columns) {
     for (const std::string& line : Lines(run.out)) EXPECT_LE(DisplayWidth(line), 80u) << line;
     // Both tools read lines up to the same length unless told otherwise.
     EXPECT_EQ(DefaultText("max_line_bytes"), std::to_string(kDefaultMaxLineBytes));
+}
+
+// The help names the keys of "inputs" as the JSON output writes them, in its order.
+TEST(CalcTool, HelpNamesTheInputKeysOfTheJsonOutput) {
+    const ToolRun run = RunTool({"--json", "--birth", "1.1.1960"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(run.out);
+    std::string keys;
+    for (const auto& [key, value] : json.at("inputs").items()) {
+        keys += (keys.empty() ? "" : ", ") + key;
+    }
+    std::string help = RunTool({"--help"}).out;
+    std::replace(help.begin(), help.end(), '\n', ' ');
+    EXPECT_NE(help.find("under \"inputs\" (" + keys + "; null where"), std::string::npos) << keys;
 }
 
 TEST(CalcTool, HelpExampleGivesWhatTheHelpShows) {

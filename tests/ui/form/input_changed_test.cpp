@@ -4,14 +4,17 @@
 #include <cstdlib>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "amount_text.h"
 #include "input_changed.h"
+#include "input_table.h"
 #include "severance_calc.h"
 #include "severance_person.h"
+#include "window_notes.h"
 
 namespace {
 
@@ -313,6 +316,20 @@ TEST(OnInputChanged, NotesAndStatusInEnglish) {
 
 // The later years' amounts are read in the same free way; a field the year
 // does not read neither counts nor gets a note.
+// Every field the notes name by the input table has a name in each language of
+// its own: an English window never names a field in German, nor two alike.
+TEST(OnInputChanged, EveryNamedFieldHasItsEnglishName) {
+    std::set<std::string_view> english;
+    for (const InputDescriptor& input : kInputTable) {
+        if (input.noteName.empty()) continue;
+        SCOPED_TRACE(std::string(input.name));
+        EXPECT_EQ(FieldName(input, Language::German), input.noteName);
+        const std::string_view name = FieldName(input, Language::English);
+        EXPECT_NE(name, input.noteName);
+        EXPECT_TRUE(english.insert(name).second) << name;
+    }
+}
+
 TEST(OnInputChanged, TheLaterYearsAmountsAreReadWithNotes) {
     struct Case {
         int yearPosition;
