@@ -394,21 +394,27 @@ constexpr const InputDescriptor* FindInput(std::string_view name) {
     return nullptr;
 }
 
-// The input of that name, which must be one (a compile-time lookup).
+// The input of that name, which must be one (a compile-time lookup). It finds
+// the row by its position: a compile-time comparison of addresses with nullptr
+// is refused by compilers that instrument pointers (the sanitizer builds).
 consteval const InputDescriptor& Input(std::string_view name) {
-    const InputDescriptor* input = FindInput(name);
-    if (input == nullptr) throw "no such input";
-    return *input;
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        if (kInputTable[i].name == name) return kInputTable[i];
+    }
+    throw "no such input";
 }
 
 // The inputs in the order the JSON output writes them back; a place given twice
 // or left empty does not compile.
+// (Places are marked taken in a list of their own: the sanitizer builds refuse
+// a compile-time comparison of a row's address with nullptr.)
 inline constexpr std::array<const InputDescriptor*, kInputCount> kInputsInJsonOrder = [] {
     std::array<const InputDescriptor*, kInputCount> order{};
+    std::array<bool, kInputCount> taken{};
     for (const InputDescriptor& input : kInputTable) {
         const auto slot = static_cast<std::size_t>(input.jsonSlot);
-        if (input.jsonSlot < 0 || slot >= order.size() || order[slot] != nullptr)
-            throw "JSON place taken twice";
+        if (input.jsonSlot < 0 || slot >= order.size() || taken[slot]) throw "JSON place taken twice";
+        taken[slot] = true;
         order[slot] = &input;
     }
     return order;
