@@ -26,6 +26,11 @@ std::string WithValues(std::string_view text, std::initializer_list<std::string_
 // One row of a table of texts keyed by the enum `Id`.
 template <typename Id>
 struct TextRow {
+    // A row is written as {id, "German", "English"}; the constructor spares the
+    // inner braces, which some compilers warn about when they are left out.
+    constexpr TextRow(Id rowId, std::string_view german, std::string_view english)
+        : id(rowId), text{german, english} {}
+
     Id id;
     TextPair text;
 };
