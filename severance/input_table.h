@@ -386,14 +386,6 @@ inline constexpr InputDescriptor kInputTable[] = {
 
 inline constexpr std::size_t kInputCount = std::size(kInputTable);
 
-// The input of that name, or nullptr.
-constexpr const InputDescriptor* FindInput(std::string_view name) {
-    for (const InputDescriptor& input : kInputTable) {
-        if (input.name == name) return &input;
-    }
-    return nullptr;
-}
-
 // The input of that name, which must be one (a compile-time lookup). It finds
 // the row by its position: a compile-time comparison of addresses with nullptr
 // is refused by compilers that instrument pointers (the sanitizer builds).
